@@ -1,0 +1,19 @@
+// The change-of-basis pair CBMx/InvCBMx (rotation in twelfths, translation in
+// seventy-seconds), one Seitz matrix in the new basis, and a whole group carried over.
+#pragma once
+
+#include "group/tolvex.h"
+
+namespace tolvex {
+
+constexpr int CBRotBF = 12;
+constexpr int CBTrBF = 72;
+
+// result = CBMx SMx InvCBMx as an ordinary Seitz matrix: 0, or -1 with a message.
+int ConjugateSMx(RTMx& result, const RTMx& CBMx, const RTMx& SMx, const RTMx& InvCBMx);
+
+// Adds every transformed coset representative of the source to the reset
+// target with closure: 0, or -1 at the first failure.
+int ChangeGroupBasis(const Tolvex& source, const RTMx& CBMx, const RTMx& InvCBMx, Tolvex& target);
+
+}  // namespace tolvex

@@ -1,0 +1,28 @@
+// Unit-cell constants in double precision: completing them for the crystal
+// system, checking them, and carrying them through a change of basis.
+#pragma once
+
+#include "group/tolvex.h"
+
+namespace tolvex {
+
+struct UnitCell {
+  double a, b, c;
+  double alpha, beta, gamma;  // radians
+  double SinAlpha, SinBeta, SinGamma;
+  double CosAlpha, CosBeta, CosGamma;
+  double Volume;
+  unsigned char SinStale;
+  unsigned char CosStale;
+};
+
+int TransformUnitCell(UnitCell& cellA, int valueCount, UnitCell& cellB, const Tolvex& groupA,
+                      const RTMx& InvCBMx);
+int HarmonizeSgLatCon(const Tolvex& group, UnitCell& cell, int valueCount);
+int ReciprocalCell(UnitCell& cell, UnitCell* reciprocal);
+double CellSin(double angle);
+double CellCos(double angle);
+void MetricTensor(const UnitCell& cell, double out[3][3]);
+void RealMatrixProduct(double* out, const double* A, const double* B, int rowsA, int colsA, int colsB);
+
+}  // namespace tolvex

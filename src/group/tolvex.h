@@ -1,0 +1,72 @@
+// The space-group record: its list of Seitz matrices with their classification,
+// centring type and inversion state, and the closure operations that build it.
+#pragma once
+
+#include <array>
+
+#include "symmetry/rotation_info.h"
+#include "symmetry/seitz.h"
+#include "tables/lattice_types.h"
+#include "tables/setting_table.h"
+
+namespace tolvex {
+
+constexpr int MaxLenHallSymbol = 39;  // the HallSymbol field holds 40 characters
+constexpr int MaxGroupOperations = 192;
+
+struct Tolvex {
+  int ExpandMode;       // 0 full list, > 0 compact list, < 0 generators only
+  int CentricCode;      // 0 no inversion at the origin known; 1 stored; -1 implied
+  int CentreOffOrigin;  // 1 when an inversion off the origin is stored
+  const LatticeTr* Lattice;
+  int LatticeStatus;  // -1 upgraded, not yet expanded; 0 implied; 1 stored
+  Vec3 OriginShift;   // twelfths
+  int ListSize;
+  int ListCapacity;  // set by the owner of the storage
+  RTMx* ListSeitzMx;           // owner's storage, never owned by the record
+  RotMxInfo* ListRotMxInfo;    // owner's storage, or null
+  int OrderFull;
+  int OrderPoint;
+  int XtalSystem;
+  int UniqueAxis;
+  int UniqueAxisDirCode;
+  int AuxInfo;
+  int PointGroup;
+  int GeneratorCount;
+  std::array<int, 4> GeneratorIndex;
+  std::array<char, MaxLenHallSymbol + 1> HallSymbol;
+  const TabSgNameRow* TabSgName;
+  const RotMx* CentringMx;
+  int SiVectorCount;  // -1 when not computed
+  std::array<Vec3, 3> SiVector;
+  Vec3 SiModulus;
+};
+
+// Resets every field but ListCapacity, ListSeitzMx and ListRotMxInfo.
+Tolvex& ClearTolvex(Tolvex& group);
+
+// Adds the operation and everything it generates: 0, or -1 with SgError set.
+int ExpandSeitzMx(Tolvex& group, const RTMx& S);
+int ExpandInversion(Tolvex& group);
+int ExpandLatticeTr(Tolvex& group, const LatticeTr& lattice);
+
+// Appends one operation (translation in 0..11) when it is new: 1 stored,
+// 0 already present, -1 error.
+int StoreSeitzMx(Tolvex& group, const RTMx& M);
+
+// Bits: 1 identity rotation, 2 minus the identity, 4 a centring translation of
+// the lattice (possibly after an upgrade of the lattice when upgrade is set).
+int ClassifyPureOperation(Tolvex& group, const RTMx& M, int upgrade);
+
+// Conjugates every stored operation by OriginShift: 0 nothing to do, 1 applied, -1 error.
+int ShiftOrigin(Tolvex& group);
+
+// The index of the first stored operation of the class, or -1. axis and code
+// are 0 for any.
+int FindOperationIndex(const Tolvex& group, int order, int exact, int axis, int code);
+
+int IsLatticeTranslation(const LatticeTr& lattice, const Vec3& t);
+// 1 rotation parts differ; 0 B.T = A.T + a centring vector (mod 12); -1 otherwise.
+int CompareModLattice(const LatticeTr& lattice, const RTMx& A, const RTMx& B);
+
+}  // namespace tolvex

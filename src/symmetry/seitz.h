@@ -1,0 +1,41 @@
+// Seitz matrices and the exact integer arithmetic on them: a rotation part of
+// nine integers row by row and a translation part over a fixed base factor.
+#pragma once
+
+#include <array>
+
+namespace tolvex {
+
+using RotMx = std::array<int, 9>;  // rows R[0..2], R[3..5], R[6..8]
+using Vec3 = std::array<int, 3>;
+
+// A symmetry operation x -> R x + T, or a change of basis. The base factors
+// are not carried: 1 and STBF for Seitz matrices, 12 and 72 for a change of
+// basis, 144 and 864 for the product of two changes of basis.
+struct RTMx {
+  RotMx R;
+  Vec3 T;
+};
+
+constexpr int STBF = 12;  // Seitz translations are held in twelfths
+
+constexpr RotMx IdentityRotMx = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+
+// value mod modulus in 0..modulus-1; a modulus of 0 or less leaves it unchanged.
+int PositiveRemainder(int value, int modulus);
+int RotationTrace(const RotMx& R);
+int RotationDeterminant(const RotMx& R);
+// R v, each component reduced with PositiveRemainder when modulus > 0.
+Vec3 RotationTimesVector(const RotMx& R, const Vec3& v, int modulus);
+RotMx RotationProduct(const RotMx& A, const RotMx& B);
+// M becomes A M B.
+void ConjugateRotation(RotMx& M, const RotMx& A, const RotMx& B);
+// The transposed cofactor matrix; the inverse when the determinant is +1.
+RotMx RotationAdjugate(const RotMx& R);
+RotMx NegatedRotation(const RotMx& R);
+// B first, then A; the translation is reduced into 0..11.
+RTMx SeitzProduct(const RTMx& A, const RTMx& B);
+// R = A.R B.R, T = A.R B.T + factor A.T, T reduced when modulus > 0.
+RTMx RTMxProduct(const RTMx& A, const RTMx& B, int factor, int modulus);
+
+}  // namespace tolvex
