@@ -9,6 +9,10 @@ namespace tolvex {
 int GreatestCommonDivisor(int a, int b);
 void ReduceFraction(int numerator, int denominator, int& reducedNumerator, int& reducedDenominator);
 
+// A translation numerator moved into the range just above -1/2 .. 1/2 of its
+// base factor (-5..6 in twelfths): half a cell stays positive.
+int SignedTranslation(int value, int baseFactor);
+
 // The text of numerator/denominator in buffer (the shared 40-byte buffer when
 // null); null after recording a message when it does not fit.
 const char* FormatFraction(int numerator, int denominator, int decimalForm, char* buffer, int sizeBuffer);

@@ -6,11 +6,18 @@
 
 namespace tolvex {
 
+// Shifts on the grid of twelfths: 12 x 12 x 12.
+constexpr int OriginShiftCount = STBF * STBF * STBF;
+
+// The row vector of indices times a rotation part: component j is
+// h R[0][j] + k R[1][j] + l R[2][j].
+Vec3 IndicesTimesRotation(int h, int k, int l, const RotMx& R);
+
 int ComputeSiVectors(Tolvex& group);
 // 0 present; nonzero absent (a code naming the operation and lattice translation).
 int TestSystematicAbsence(const Tolvex& group, int h, int k, int l, int* restrictedPhase);
 void ReflectionIndexBounds(const Tolvex& group, int maxK, int maxL, int& minH, int& minK, int& minL);
-// table: 1728 entries, s0 outermost.
+// table: OriginShiftCount entries, s0 outermost.
 int IsSeminvariantByShifts(int h, int k, int l, const int* originShiftTable);
 int SatisfiesSiVectors(const Tolvex& group, int h, int k, int l);
 void BuildOriginShiftTable(const Tolvex& group, int* originShiftTable);

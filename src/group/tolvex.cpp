@@ -1,0 +1,235 @@
+// The space-group record and its closure: storing Seitz matrices without
+// duplicates, generating every product, and handling centring translations,
+// the inversion and the origin shift.
+#include "group/tolvex.h"
+
+#include <cstdlib>
+
+#include "driver/error.h"
+
+namespace tolvex {
+
+namespace {
+
+const LatticeTr& PrimitiveLattice() { return LatticeTrTable[0]; }
+
+// The centring types a lattice may grow into when a new pure translation
+// appears: a primitive lattice into any centred one, a one-face centred
+// lattice only into the all-face centred one.
+int UpgradeLattice(Tolvex& group, const Vec3& t) {
+  const int code = group.Lattice->Code;
+  std::size_t first = 0;
+  if (code == 'P')
+    first = 1;
+  else if (code == 'A' || code == 'B' || code == 'C')
+    first = LatticeTrTable.size() - 1;
+  else
+    return 0;
+  for (std::size_t k = first; k < LatticeTrTable.size(); ++k) {
+    if (IsLatticeTranslation(LatticeTrTable[k], t)) {
+      group.Lattice = &LatticeTrTable[k];
+      group.LatticeStatus = -1;
+      return 1;
+    }
+  }
+  return 0;
+}
+
+RTMx ReducedSeitzMx(const RTMx& S) {
+  RTMx M = S;
+  for (int& component : M.T) component = PositiveRemainder(component, STBF);
+  return M;
+}
+
+// Decides what happens to one candidate of the closure: -1 on error, 0 when
+// it is skipped or stored.
+int TakeCandidate(Tolvex& group, const RTMx& M) {
+  const int kind = ClassifyPureOperation(group, M, 1);
+  const bool centring = (kind & 4) != 0;
+  if (kind & 1) {
+    if (!centring) {
+      RecordSgError("Error: Illegal lattice translation");
+      return -1;
+    }
+    if (group.ExpandMode != 0) return 0;
+  } else if (kind & 2) {
+    if (!centring) {
+      // An inversion off the origin cannot coexist with one at the origin:
+      // their product would be a translation that is not a lattice vector.
+      if (group.CentricCode != 0) {
+        RecordSgError("Error: Illegal lattice translation");
+        return -1;
+      }
+      group.CentreOffOrigin = 1;
+    } else {
+      if (group.CentreOffOrigin == 1) group.CentricCode = 1;
+      group.CentreOffOrigin = 0;
+      if (group.ExpandMode != 0) {
+        if (group.CentricCode == 0) group.CentricCode = -1;
+        return 0;
+      }
+      group.CentricCode = 1;
+    }
+  }
+  return StoreSeitzMx(group, M) < 0 ? -1 : 0;
+}
+
+}  // namespace
+
+Tolvex& ClearTolvex(Tolvex& group) {
+  group.ExpandMode = 0;
+  group.CentricCode = 0;
+  group.CentreOffOrigin = 0;
+  group.Lattice = &PrimitiveLattice();
+  group.LatticeStatus = 0;
+  group.OriginShift = {0, 0, 0};
+  group.ListSize = 0;
+  group.OrderFull = 0;
+  group.OrderPoint = 0;
+  group.XtalSystem = 0;
+  group.UniqueAxis = 0;
+  group.UniqueAxisDirCode = 0;
+  group.AuxInfo = 0;
+  group.PointGroup = 0;
+  group.GeneratorCount = 0;
+  group.HallSymbol.fill('\0');
+  group.TabSgName = nullptr;
+  group.CentringMx = nullptr;
+  group.SiVectorCount = -1;
+  return group;
+}
+
+int IsLatticeTranslation(const LatticeTr& lattice, const Vec3& t) {
+  for (int k = 0; k < lattice.VectorCount; ++k) {
+    const Vec3& L = lattice.Vectors[k];
+    if (PositiveRemainder(L[0] + t[0], STBF) == 0 && PositiveRemainder(L[1] + t[1], STBF) == 0 &&
+        PositiveRemainder(L[2] + t[2], STBF) == 0)
+      return 1;
+  }
+  return 0;
+}
+
+int CompareModLattice(const LatticeTr& lattice, const RTMx& A, const RTMx& B) {
+  if (A.R != B.R) return 1;
+  for (int k = 0; k < lattice.VectorCount; ++k) {
+    const Vec3& L = lattice.Vectors[k];
+    if (PositiveRemainder(L[0] + A.T[0], STBF) == B.T[0] &&
+        PositiveRemainder(L[1] + A.T[1], STBF) == B.T[1] &&
+        PositiveRemainder(L[2] + A.T[2], STBF) == B.T[2])
+      return 0;
+  }
+  return -1;
+}
+
+int ClassifyPureOperation(Tolvex& group, const RTMx& M, int upgrade) {
+  const int diagonal = M.R[0];
+  if (diagonal != 1 && diagonal != -1) return 0;
+  for (int k = 0; k < 9; ++k) {
+    const int expected = k % 4 == 0 ? diagonal : 0;
+    if (M.R[k] != expected) return 0;
+  }
+  const int base = diagonal == 1 ? 1 : 2;
+  if (IsLatticeTranslation(*group.Lattice, M.T)) return base + 4;
+  // A pure translation always widens the lattice; an inversion only does when
+  // an inversion at the origin is known, since otherwise it is simply a
+  // centre elsewhere.
+  if (upgrade && (base == 1 || group.CentricCode != 0) && UpgradeLattice(group, M.T))
+    return base + 4;
+  return base;
+}
+
+int StoreSeitzMx(Tolvex& group, const RTMx& M) {
+  const LatticeTr& compare = group.ExpandMode != 0 ? *group.Lattice : PrimitiveLattice();
+  for (int k = 0; k < group.ListSize; ++k)
+    if (CompareModLattice(compare, M, group.ListSeitzMx[k]) == 0) return 0;
+
+  RotMxInfo info{};
+  if (GetRotMxInfo(M.R, &info) == 0) {
+    RecordSgError("Error: Generators produce non-crystallographic operation");
+    return -1;
+  }
+  if (group.ListSize >= group.ListCapacity) {
+    // No space group has more than 192 operations in this representation, so
+    // a full list of that size means the generators are not crystallographic.
+    if (group.ListSize >= MaxGroupOperations)
+      RecordSgError("Error: Generators produce non-crystallographic operation");
+    else
+      RecordSgError("Internal Error: Allocated space for ListSeitzMx too small");
+    return -1;
+  }
+  group.ListSeitzMx[group.ListSize] = M;
+  if (group.ListRotMxInfo != nullptr) group.ListRotMxInfo[group.ListSize] = info;
+  ++group.ListSize;
+  return 1;
+}
+
+int ExpandSeitzMx(Tolvex& group, const RTMx& S) {
+  if (group.ListSize == 0 && StoreSeitzMx(group, RTMx{IdentityRotMx, {0, 0, 0}}) < 0) return -1;
+
+  // i is the stored operation being combined, j its left partner; the
+  // identity at position 0 is never a partner.
+  RTMx M = ReducedSeitzMx(S);
+  int i = group.ListSize;
+  int j = 1;
+  for (;;) {
+    if (TakeCandidate(group, M) < 0) return -1;
+    if (group.ExpandMode < 0) return 0;
+    if (j > i) {
+      ++i;
+      j = 1;
+    }
+    if (i == group.ListSize) return 0;
+    M = SeitzProduct(group.ListSeitzMx[j], group.ListSeitzMx[i]);
+    ++j;
+  }
+}
+
+int ExpandInversion(Tolvex& group) {
+  return ExpandSeitzMx(group, RTMx{NegatedRotation(IdentityRotMx), {0, 0, 0}});
+}
+
+int ExpandLatticeTr(Tolvex& group, const LatticeTr& lattice) {
+  for (int k = 1; k < lattice.VectorCount; ++k)
+    if (ExpandSeitzMx(group, RTMx{IdentityRotMx, lattice.Vectors[k]}) < 0) return -1;
+  group.LatticeStatus = group.ExpandMode == 0 ? 1 : 0;
+  return 0;
+}
+
+int ShiftOrigin(Tolvex& group) {
+  const Vec3& S = group.OriginShift;
+  if (S[0] == 0 && S[1] == 0 && S[2] == 0) return 0;
+
+  // Conjugating by the translation S turns (R, t) into (R, S - R S + t).
+  for (int k = 0; k < group.ListSize; ++k) {
+    RTMx& op = group.ListSeitzMx[k];
+    const Vec3 RS = RotationTimesVector(op.R, S, STBF);
+    for (int c = 0; c < 3; ++c) op.T[c] = PositiveRemainder(S[c] - RS[c] + op.T[c], STBF);
+  }
+  if (group.CentricCode != -1) return 1;
+
+  // The implied inversion moves to S and must now be stored explicitly.
+  RTMx inversion{NegatedRotation(IdentityRotMx), {0, 0, 0}};
+  for (int c = 0; c < 3; ++c) inversion.T[c] = PositiveRemainder(2 * S[c], STBF);
+  if (StoreSeitzMx(group, inversion) < 0) return -1;
+  group.CentricCode = 0;
+  group.CentreOffOrigin = 1;
+  return 1;
+}
+
+int FindOperationIndex(const Tolvex& group, int order, int exact, int axis, int code) {
+  for (int k = 0; k < group.ListSize; ++k) {
+    RotMxInfo buffer{};
+    const RotMxInfo* info = RotMxInfoAt(group, k, buffer);
+    if (info == nullptr) return -1;
+    const bool orderMatches =
+        exact ? info->Order == order : std::abs(info->Order) == std::abs(order);
+    if (!orderMatches || info->IsInverse != 0) continue;
+    if (axis != 0 && info->PrincipalAxis != axis) continue;
+    if (code != 0 && info->DirCode != code) continue;
+    if (code == '*' && info->AxisDirection != Vec3{1, 1, 1}) continue;
+    return k;
+  }
+  return -1;
+}
+
+}  // namespace tolvex

@@ -1,0 +1,110 @@
+// The description of a completed group that users read: point group, Laue
+// group, crystal system, orders, seminvariants and the operation list.
+#include "output/group_listing.h"
+
+#include <cstddef>
+
+#include "driver/error.h"
+#include "output/xyz_format.h"
+#include "symmetry/rotation_info.h"
+#include "tables/group_names.h"
+
+namespace tolvex {
+
+namespace {
+
+// A code outside its name table falls back to the table's "Unknown" entry.
+template <std::size_t N>
+const char* NameOf(const std::array<const char*, N>& names, int code) {
+  if (code < 0 || static_cast<std::size_t>(code) >= N || names[code] == nullptr) return names[0];
+  return names[code];
+}
+
+void WriteUniqueAxis(const Tolvex& group, std::FILE* out) {
+  if (group.UniqueAxis == 0 && group.UniqueAxisDirCode == 0) return;
+  std::fputs("Unique Axis  ", out);
+  // 'o' only says the axis is not along a basis vector, and '=' is the plain
+  // direction of that axis: neither adds anything for the reader.
+  if (group.UniqueAxis != 0 && group.UniqueAxis != 'o') std::fprintf(out, "%c", group.UniqueAxis);
+  if (group.UniqueAxisDirCode != 0 && group.UniqueAxisDirCode != '=')
+    std::fprintf(out, "%c", group.UniqueAxisDirCode);
+  std::fputs("\n", out);
+}
+
+void WriteSeminvariants(const Tolvex& group, std::FILE* out) {
+  if (group.SiVectorCount < 0) return;
+  std::fputs("s.i.Vector  Modulus\n", out);
+  for (int i = 0; i < group.SiVectorCount && i < static_cast<int>(group.SiVector.size()); ++i) {
+    const Vec3& v = group.SiVector[i];
+    std::fprintf(out, " %2d %2d %2d   %d\n", v[0], v[1], v[2], group.SiModulus[i]);
+  }
+  std::fputs("\n", out);
+}
+
+void WriteRotMxInfoHeader(int index, const RotMxInfo& info, std::FILE* out) {
+  char number[16];
+  std::snprintf(number, sizeof number, "(%d)", index + 1);
+  std::fprintf(out, "%-4s", number);
+  std::fprintf(out, "  %2d", info.Order);
+  std::fputs(info.IsInverse ? "^-1" : "   ", out);
+  std::fprintf(out, " [%2d %2d %2d]", info.AxisDirection[0], info.AxisDirection[1],
+               info.AxisDirection[2]);
+  if (info.PrincipalAxis != 0)
+    std::fprintf(out, " '%c'", info.PrincipalAxis);
+  else
+    std::fputs("    ", out);
+  if (info.DirCode != 0)
+    std::fprintf(out, " '%c'", info.DirCode);
+  else
+    std::fputs("    ", out);
+  std::fputs("    ", out);
+}
+
+}  // namespace
+
+void WriteSeitzMxRows(const RTMx& matrix, std::FILE* out) {
+  for (int r = 0; r < 3; ++r) {
+    for (int c = 0; c < 3; ++c) std::fprintf(out, " %2d", matrix.R[3 * r + c]);
+    // Translations in -5/12 .. 1/2, as in the triplets.
+    const char* text = FormatFraction(SignedTranslation(matrix.T[r], STBF), STBF, 0, nullptr, 0);
+    if (text == nullptr) return;
+    std::fprintf(out, " %6s\n", text);
+  }
+  std::fputs("\n", out);
+}
+
+void WriteGroupListing(const Tolvex& group, int listXYZ, int verbose, std::FILE* out) {
+  std::fprintf(out, "Point Group  %s\n", PointGroupName(group.PointGroup));
+  std::fprintf(out, "Laue  Group  %s\n", LaueGroupName(group.PointGroup));
+  std::fprintf(out, "%s\n", NameOf(XtalSystemNames, group.XtalSystem));
+  WriteUniqueAxis(group, out);
+  if (group.AuxInfo != 0) std::fprintf(out, "%s\n", NameOf(AuxInfoNames, group.AuxInfo));
+  if (group.CentreOffOrigin) std::fputs("Note: Inversion operation off origin\n", out);
+  std::fputs("\n", out);
+
+  std::fprintf(out, "Order   %3d\n", group.OrderFull);
+  std::fprintf(out, "Order P %3d\n", group.OrderPoint);
+  std::fputs("\n", out);
+
+  WriteSeminvariants(group, out);
+
+  if (!listXYZ && !verbose) return;
+
+  std::fprintf(out, "#List   %3d\n", group.ListSize);
+  std::fputs("\n", out);
+
+  for (int i = 0; i < group.ListSize; ++i) {
+    RotMxInfo buffer{};
+    const RotMxInfo* info = RotMxInfoAt(group, i, buffer);
+    if (info == nullptr) return;
+    if (verbose) WriteRotMxInfoHeader(i, *info, out);
+    const char* xyz = RTMx2XYZ(group.ListSeitzMx[i], 1, STBF, 0, 0, 1, ", ", nullptr, 0);
+    if (xyz != nullptr) std::fputs(xyz, out);
+    std::fputs("\n", out);
+    if (xyz == nullptr) return;
+    if (verbose) WriteSeitzMxRows(group.ListSeitzMx[i], out);
+  }
+  if (group.ListSize > 0 && !verbose) std::fputs("\n", out);
+}
+
+}  // namespace tolvex

@@ -1,0 +1,182 @@
+// Exact text of fractions and coordinate triplets ("x, y+1/2, -z") for the
+// group listing, the export formats and changes of basis.
+#include "output/xyz_format.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "driver/error.h"
+
+namespace tolvex {
+
+namespace {
+
+constexpr int SizeSharedFraction = 40;
+constexpr int SizeSharedTriplet = 80;
+constexpr int SizeTranslationText = 32;
+
+char SharedFraction[SizeSharedFraction];
+char SharedTriplet[SizeSharedTriplet];
+
+// Euclid on 64-bit values, so that the absolute value of the most negative
+// int is representable while the divisor is formed.
+long long WideGcd(long long a, long long b) {
+  a = std::llabs(a);
+  if (b == 0) return a;
+  while (b != 0) {
+    const long long r = a % b;
+    a = b;
+    b = r;
+  }
+  return std::llabs(a);
+}
+
+void WideReduce(long long n, long long d, long long& rn, long long& rd) {
+  long long g = WideGcd(n, d);
+  if (g == 0) g = 1;  // only for 0/0, which no caller passes
+  rn = n / g;
+  rd = d / g;
+  if (rd < 0) {
+    rn = -rn;
+    rd = -rd;
+  }
+}
+
+// Text assembled piece by piece into a caller's buffer. Every piece is tested
+// against the room left (counting the terminating zero) before a byte of it is
+// stored, so nothing ever lands beyond the buffer.
+struct TextBuilder {
+  char* Buffer;
+  int Size;
+  int Length;
+  bool Overflow;
+};
+
+void Append(TextBuilder& text, const char* piece) {
+  if (text.Overflow) return;
+  const std::size_t n = std::strlen(piece);
+  if (static_cast<long long>(text.Length) + static_cast<long long>(n) + 1 > text.Size) {
+    text.Overflow = true;
+    return;
+  }
+  std::memcpy(text.Buffer + text.Length, piece, n);
+  text.Length += static_cast<int>(n);
+  text.Buffer[text.Length] = '\0';
+}
+
+}  // namespace
+
+int SignedTranslation(int value, int baseFactor) {
+  const int t = PositiveRemainder(value, baseFactor);
+  return t > baseFactor / 2 ? t - baseFactor : t;
+}
+
+int GreatestCommonDivisor(int a, int b) { return static_cast<int>(WideGcd(a, b)); }
+
+void ReduceFraction(int numerator, int denominator, int& reducedNumerator, int& reducedDenominator) {
+  long long n = 0;
+  long long d = 0;
+  WideReduce(numerator, denominator, n, d);
+  reducedNumerator = static_cast<int>(n);
+  reducedDenominator = static_cast<int>(d);
+}
+
+const char* FormatFraction(int numerator, int denominator, int decimalForm, char* buffer, int sizeBuffer) {
+  if (buffer == nullptr) {
+    buffer = SharedFraction;
+    sizeBuffer = SizeSharedFraction;
+  }
+  // Large enough for any pair of 64-bit values and for any "%.6g" text.
+  char text[64];
+  if (decimalForm == 0) {
+    long long n = 0;
+    long long d = 0;
+    WideReduce(numerator, denominator, n, d);
+    if (d == 1)
+      std::snprintf(text, sizeof text, "%lld", n);
+    else
+      std::snprintf(text, sizeof text, "%lld/%lld", n, d);
+  } else {
+    const double value = numerator == 0 ? 0.0 : static_cast<double>(numerator) / denominator;
+    std::snprintf(text, sizeof text, "%.6g", value);
+    // Shelx style drops the zero before the decimal point: .5, -.25.
+    char* digits = text[0] == '-' ? text + 1 : text;
+    if (digits[0] == '0' && digits[1] == '.') std::memmove(digits, digits + 1, std::strlen(digits));
+  }
+  const std::size_t length = std::strlen(text);
+  if (static_cast<long long>(length) + 1 > sizeBuffer) {
+    if (sizeBuffer > 0) buffer[0] = '\0';
+    RecordSgError("Internal Error: FormatFraction(): Buffer too small");
+    return nullptr;
+  }
+  std::memcpy(buffer, text, length + 1);
+  return buffer;
+}
+
+const char* RTMx2XYZ(const RTMx& matrix, int rotBaseFactor, int trBaseFactor, int decimalForm,
+                     int translationFirst, int lowerCase, const char* separator, char* buffer,
+                     int sizeBuffer) {
+  if (buffer == nullptr) {
+    buffer = SharedTriplet;
+    sizeBuffer = SizeSharedTriplet;
+  }
+  const char* letters = lowerCase ? "xyz" : "XYZ";
+  if (separator == nullptr) separator = ",";
+
+  TextBuilder text{buffer, sizeBuffer, 0, false};
+  Append(text, "");
+  for (int i = 0; i < 3 && !text.Overflow; ++i) {
+    if (i > 0) Append(text, separator);
+
+    const int t = SignedTranslation(matrix.T[i], trBaseFactor);
+    // The coefficients of this row reuse the shared fraction buffer, so the
+    // translation text needs a buffer of its own.
+    char translation[SizeTranslationText];
+    if (FormatFraction(t, trBaseFactor, decimalForm, translation, SizeTranslationText) == nullptr) {
+      if (sizeBuffer > 0) buffer[0] = '\0';
+      return nullptr;
+    }
+
+    bool written = false;
+    if (translationFirst && t != 0 && translation[0] != '\0') {
+      Append(text, translation);
+      written = true;
+    }
+    for (int j = 0; j < 3; ++j) {
+      const int c = matrix.R[3 * i + j];
+      if (c == 0) continue;
+      const char* coefficient = FormatFraction(c, rotBaseFactor, decimalForm, nullptr, 0);
+      if (coefficient == nullptr) {
+        if (sizeBuffer > 0) buffer[0] = '\0';
+        return nullptr;
+      }
+      if (coefficient[0] == '-') {
+        Append(text, "-");
+        ++coefficient;
+      } else if (coefficient[0] != '\0' && written) {
+        Append(text, "+");
+      }
+      // A unit coefficient is implied: x, -x; any other is written with "*".
+      if (std::strcmp(coefficient, "1") != 0) {
+        Append(text, coefficient);
+        Append(text, "*");
+      }
+      const char letter[2] = {letters[j], '\0'};
+      Append(text, letter);
+      written = true;
+    }
+    if (!translationFirst && t != 0) {
+      if (translation[0] != '\0' && translation[0] != '-' && written) Append(text, "+");
+      Append(text, translation);
+    }
+  }
+  if (text.Overflow) {
+    if (sizeBuffer > 0) buffer[0] = '\0';
+    RecordSgError("Internal Error: RTMx2XYZ(): BufferXYZ too small");
+    return nullptr;
+  }
+  return buffer;
+}
+
+}  // namespace tolvex

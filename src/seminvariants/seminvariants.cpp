@@ -1,0 +1,208 @@
+// Structure seminvariants found by brute force: the origin shifts that map the
+// group onto itself decide which reflections keep their phase, and the first
+// candidate description that reproduces that pattern is kept.
+#include "seminvariants/seminvariants.h"
+
+#include <memory>
+#include <new>
+
+#include "driver/error.h"
+#include "tables/group_names.h"
+#include "tables/si_candidates.h"
+
+namespace tolvex {
+
+namespace {
+
+// Upper bound of h, k and l in the region whose pattern decides the vectors.
+constexpr int SiMaxIndex = 7;
+
+int IndicesDot(int h, int k, int l, const Vec3& v) { return h * v[0] + k * v[1] + l * v[2]; }
+
+// A shift component of 1, 5, 7 or 11 twelfths is prime to 12: its multiples run
+// through every twelfth along that axis, the trace of a continuous freedom of
+// the origin there.
+bool IsPrimeToTwelve(int twelfths) {
+  return twelfths == 1 || twelfths == 5 || twelfths == 7 || twelfths == 11;
+}
+
+// Visits the reflections of the region in the fixed order h, k, l (l innermost)
+// with a running index; stops as soon as visit returns false.
+template <typename Visit>
+bool ForEachReflection(int minH, int minK, int minL, Visit visit) {
+  int index = 0;
+  for (int h = minH; h <= SiMaxIndex; ++h)
+    for (int k = minK; k <= SiMaxIndex; ++k)
+      for (int l = minL; l <= SiMaxIndex; ++l)
+        if (!visit(h, k, l, index++)) return false;
+  return true;
+}
+
+}  // namespace
+
+Vec3 IndicesTimesRotation(int h, int k, int l, const RotMx& R) {
+  return {h * R[0] + k * R[3] + l * R[6], h * R[1] + k * R[4] + l * R[7],
+          h * R[2] + k * R[5] + l * R[8]};
+}
+
+int TestSystematicAbsence(const Tolvex& group, int h, int k, int l, int* restrictedPhase) {
+  if (restrictedPhase != nullptr) *restrictedPhase = -1;
+  int restriction = -1;
+  bool inconsistent = false;
+  const LatticeTr& lattice = *group.Lattice;
+  for (int i = 0; i < group.ListSize; ++i) {
+    const RTMx& S = group.ListSeitzMx[i];
+    const Vec3 hR = IndicesTimesRotation(h, k, l, S.R);
+    // Tested first, so that the null reflection counts as mapped to its negative.
+    const bool toNegative = hR[0] == -h && hR[1] == -k && hR[2] == -l;
+    if (!toNegative && !(hR[0] == h && hR[1] == k && hR[2] == l)) continue;
+    for (int j = 0; j < lattice.VectorCount; ++j) {
+      const Vec3& L = lattice.Vectors[j];
+      const int p = PositiveRemainder(
+          h * (S.T[0] + L[0]) + k * (S.T[1] + L[1]) + l * (S.T[2] + L[2]), STBF);
+      const int code = i + group.ListSize * j;
+      if (toNegative) {
+        // With the inversion implied at the origin, its product with this
+        // operation leaves h unchanged and carries the phase shift -p.
+        if (p != 0 && group.CentricCode == -1) return ~code;
+        if (restriction == -1)
+          restriction = p;
+        else if (restriction != p)
+          inconsistent = true;
+      } else if (p != 0) {
+        // The identity with a centring vector gives the lattice conditions, a
+        // screw or glide the zonal and serial ones.
+        return code + 1;
+      }
+    }
+  }
+  if (restriction != -1 && inconsistent)
+    RecordSgError("Internal Error: Inconsistent symmetry matrices");
+  // With the inversion at the origin every phase is restricted (to 0 or a half turn).
+  if (restrictedPhase != nullptr) *restrictedPhase = group.CentricCode == -1 ? 0 : restriction;
+  return 0;
+}
+
+void ReflectionIndexBounds(const Tolvex& group, int maxK, int maxL, int& minH, int& minK,
+                           int& minL) {
+  minH = 0;
+  minK = 0;
+  minL = 0;
+  if (group.XtalSystem == XS_Triclinic) {
+    minK = -maxK;
+    minL = -maxL;
+  } else if (group.XtalSystem == XS_Monoclinic) {
+    if (group.UniqueAxis == 'z')
+      minK = -maxK;
+    else
+      minL = -maxL;
+  } else if (group.XtalSystem == XS_Trigonal && group.UniqueAxisDirCode == '*') {
+    minK = -maxK;
+  }
+}
+
+void BuildOriginShiftTable(const Tolvex& group, int* originShiftTable) {
+  const LatticeTr& lattice = *group.Lattice;
+  int index = 0;
+  for (int s0 = 0; s0 < STBF; ++s0) {
+    for (int s1 = 0; s1 < STBF; ++s1) {
+      for (int s2 = 0; s2 < STBF; ++s2) {
+        const Vec3 s = {s0, s1, s2};
+        // The shift s moves the operation (R, T) to (R, T + (R - I) s); it is
+        // allowed when that change is a lattice translation for every
+        // operation, and for the inversion partner -R when the centre is implied.
+        bool allowed = true;
+        for (int i = 0; allowed && i < group.ListSize; ++i) {
+          const Vec3 Rs = RotationTimesVector(group.ListSeitzMx[i].R, s, 0);
+          Vec3 d = {PositiveRemainder(Rs[0] - s0, STBF), PositiveRemainder(Rs[1] - s1, STBF),
+                    PositiveRemainder(Rs[2] - s2, STBF)};
+          allowed = IsLatticeTranslation(lattice, d) != 0;
+          if (allowed && group.CentricCode == -1) {
+            d = {PositiveRemainder(-Rs[0] - s0, STBF), PositiveRemainder(-Rs[1] - s1, STBF),
+                 PositiveRemainder(-Rs[2] - s2, STBF)};
+            allowed = IsLatticeTranslation(lattice, d) != 0;
+          }
+        }
+        originShiftTable[index++] = allowed ? 1 : 0;
+      }
+    }
+  }
+}
+
+int IsSeminvariantByShifts(int h, int k, int l, const int* originShiftTable) {
+  int index = 0;
+  for (int s0 = 0; s0 < STBF; ++s0) {
+    for (int s1 = 0; s1 < STBF; ++s1) {
+      for (int s2 = 0; s2 < STBF; ++s2) {
+        if (originShiftTable[index++] == 0) continue;
+        // The phase changes by h.s turns; it must be a whole number of turns.
+        if ((h * s0 + k * s1 + l * s2) % STBF != 0) return 0;
+        // Along axes of unrestricted shift the indices must cancel exactly.
+        int free = 0;
+        if (IsPrimeToTwelve(s0)) free += h;
+        if (IsPrimeToTwelve(s1)) free += k;
+        if (IsPrimeToTwelve(s2)) free += l;
+        if (free != 0) return 0;
+      }
+    }
+  }
+  return 1;
+}
+
+int SatisfiesSiVectors(const Tolvex& group, int h, int k, int l) {
+  for (int j = 0; j < group.SiVectorCount; ++j) {
+    const int e = IndicesDot(h, k, l, group.SiVector[j]);
+    const int m = group.SiModulus[j];
+    if (m == 0 ? e != 0 : e % m != 0) return 0;
+  }
+  return 1;
+}
+
+int ComputeSiVectors(Tolvex& group) {
+  group.SiVectorCount = -1;
+
+  std::unique_ptr<int[]> shifts(new (std::nothrow) int[OriginShiftCount]);
+  if (!shifts) {
+    RecordSgError("Not enough core");
+    return -1;
+  }
+  BuildOriginShiftTable(group, shifts.get());
+
+  int minH = 0;
+  int minK = 0;
+  int minL = 0;
+  ReflectionIndexBounds(group, SiMaxIndex, SiMaxIndex, minH, minK, minL);
+  const int regionSize =
+      (SiMaxIndex + 1 - minH) * (SiMaxIndex + 1 - minK) * (SiMaxIndex + 1 - minL);
+  std::unique_ptr<int[]> pattern(new (std::nothrow) int[regionSize]);
+  if (!pattern) {
+    RecordSgError("Not enough core");
+    return -1;
+  }
+
+  // -1 absent, 1 seminvariant, 0 otherwise.
+  const bool consistent =
+      ForEachReflection(minH, minK, minL, [&](int h, int k, int l, int index) {
+        const int absent = TestSystematicAbsence(group, h, k, l, nullptr);
+        if (SgError != nullptr) return false;
+        pattern[index] = absent != 0 ? -1 : IsSeminvariantByShifts(h, k, l, shifts.get());
+        return true;
+      });
+  if (!consistent) return -1;
+
+  for (const SiCandidate& candidate : SiCandidateTable) {
+    group.SiVectorCount = candidate.Count;
+    group.SiVector = candidate.Vector;
+    group.SiModulus = candidate.Modulus;
+    const bool fits = ForEachReflection(minH, minK, minL, [&](int h, int k, int l, int index) {
+      return pattern[index] == -1 || pattern[index] == SatisfiesSiVectors(group, h, k, l);
+    });
+    if (fits) return 0;
+  }
+
+  group.SiVectorCount = -1;
+  RecordSgError("Internal Error: Can't determine s.i. vectors and moduli");
+  return -1;
+}
+
+}  // namespace tolvex

@@ -1,0 +1,24 @@
+// Runs the built tolvex binary with given arguments and captures its standard
+// output, standard error and exit status, for the command-line tests.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tolvex_cli {
+
+struct CliResult {
+  std::string Out;
+  std::string Err;
+  int Status;  // exit status, or -1 when the process did not exit normally
+};
+
+// argv[0] is the binary's path; args follow it.
+CliResult RunCli(const std::vector<std::string>& args);
+
+std::string BinaryPath();
+
+// The lines of a text, without their line ends.
+std::vector<std::string> SplitLines(const std::string& text);
+
+}  // namespace tolvex_cli

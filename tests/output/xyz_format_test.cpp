@@ -1,0 +1,171 @@
+// Fractions and coordinate triplets: the text of each caller's settings, the
+// reduction of fractions and the fit of a text into its buffer.
+#include "output/xyz_format.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "hand_group.h"
+
+namespace tolvex {
+namespace {
+
+struct TripletSettings {
+  int RotBaseFactor;
+  int TrBaseFactor;
+  int DecimalForm;
+  int TranslationFirst;
+  int LowerCase;
+  const char* Separator;
+};
+
+// The settings of the callers of the triplet writer.
+constexpr TripletSettings GroupListing{1, 12, 0, 0, 1, ", "};
+constexpr TripletSettings ShelxCard{1, 12, 1, 1, 0, ", "};
+constexpr TripletSettings SchakalCard{1, 12, 0, 0, 1, ","};
+constexpr TripletSettings ChangeOfBasis{12, 72, 0, 0, 1, ", "};
+constexpr TripletSettings DefaultSeparator{1, 12, 0, 0, 1, nullptr};
+
+std::string Triplet(const RTMx& m, const TripletSettings& s, char* buffer = nullptr, int size = 0) {
+  const char* text = RTMx2XYZ(m, s.RotBaseFactor, s.TrBaseFactor, s.DecimalForm, s.TranslationFirst,
+                              s.LowerCase, s.Separator, buffer, size);
+  return text == nullptr ? "<none>" : text;
+}
+
+TEST(TripletText, EachCallerWritesItsOwnForm) {
+  ErrorSlotReset reset;
+  const RotMx threeFold = {0, -1, 0, 1, -1, 0, 0, 0, 1};
+  const RotMx cbHexagonal = {12, 12, 0, -12, 12, 0, 0, 0, 12};
+  const RotMx cbHalfX = {6, 0, 0, 0, 12, 0, 0, 0, 12};
+  const RotMx cbMinusTwoX = {-24, 0, 0, 0, 12, 0, 0, 0, 12};
+  const RotMx cbIdentity = {12, 0, 0, 0, 12, 0, 0, 0, 12};
+  const RotMx doubled = {2, 0, 0, 0, -2, 0, 0, 0, 1};
+  struct Case {
+    RTMx Matrix;
+    TripletSettings Settings;
+    const char* Expected;
+  };
+  const std::vector<Case> cases = {
+      {Op(threeFold, {0, 0, 4}), GroupListing, "-y, x-y, z+1/3"},
+      {Op(threeFold, {0, 0, 4}), ShelxCard, "-Y, X-Y, .333333+Z"},
+      {Op(threeFold, {0, 0, 4}), SchakalCard, "-y,x-y,z+1/3"},
+      {Op(IdentityRotMx, {6, 0, 9}), GroupListing, "x+1/2, y, z-1/4"},
+      {Op(IdentityRotMx, {6, 0, 9}), ShelxCard, ".5+X, Y, -.25+Z"},
+      {Op(MinusIdentity), GroupListing, "-x, -y, -z"},
+      {Op(IdentityRotMx, {8, 4, 4}), SchakalCard, "x-1/3,y+1/3,z+1/3"},
+      {Op(TwoFoldY, {0, 6, 6}), ShelxCard, "-X, .5+Y, .5-Z"},
+      {Op(IdentityRotMx, {6, 0, 9}), DefaultSeparator, "x+1/2,y,z-1/4"},
+      // Translations outside one cell are brought back first.
+      {Op(IdentityRotMx, {18, -6, 13}), GroupListing, "x+1/2, y+1/2, z+1/12"},
+      // Coefficients other than 1 and -1 are written with "*".
+      {Op(doubled), GroupListing, "2*x, -2*y, z"},
+      // Changes of basis: rotation in twelfths, translation in seventy-seconds.
+      {Op(cbHexagonal, {0, 0, 18}), ChangeOfBasis, "x+y, -x+y, z+1/4"},
+      {Op(cbHalfX), ChangeOfBasis, "1/2*x, y, z"},
+      {Op(cbMinusTwoX), ChangeOfBasis, "-2*x, y, z"},
+      {Op(cbIdentity, {40, 36, 0}), ChangeOfBasis, "x-4/9, y+1/2, z"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Expected);
+    EXPECT_EQ(Triplet(c.Matrix, c.Settings), c.Expected);
+  }
+  EXPECT_EQ(SgError, nullptr);
+}
+
+TEST(TripletText, FitsExactlyWhenTheTerminatingZeroTakesTheLastByte) {
+  ErrorSlotReset reset;
+  const RTMx inversion = Op(MinusIdentity);
+  const std::string text = "-x, -y, -z";
+  const int n = static_cast<int>(text.size());
+  char buffer[32];
+
+  std::memset(buffer, '#', sizeof buffer);
+  EXPECT_EQ(Triplet(inversion, GroupListing, buffer, n + 1), text);
+  EXPECT_EQ(SgError, nullptr);
+
+  std::memset(buffer, '#', sizeof buffer);
+  EXPECT_EQ(Triplet(inversion, GroupListing, buffer, n), "<none>");
+  EXPECT_EQ(PendingError(), "Internal Error: RTMx2XYZ(): BufferXYZ too small");
+  for (int i = n; i < static_cast<int>(sizeof buffer); ++i) EXPECT_EQ(buffer[i], '#') << "byte " << i;
+}
+
+TEST(TripletText, SharedBufferHoldsEightyBytes) {
+  ErrorSlotReset reset;
+  // Each component "-5/12*x-5/12*y-5/12*z-35/72" has 27 characters: 85 in all.
+  const RTMx crowded = Op({-5, -5, -5, -5, -5, -5, -5, -5, -5}, {37, 37, 37});
+  EXPECT_EQ(Triplet(crowded, ChangeOfBasis), "<none>");
+  EXPECT_EQ(PendingError(), "Internal Error: RTMx2XYZ(): BufferXYZ too small");
+}
+
+TEST(FractionText, ReducedWithTheSignOnTheNumerator) {
+  ErrorSlotReset reset;
+  struct Case {
+    int Numerator;
+    int Denominator;
+    int DecimalForm;
+    const char* Expected;
+  };
+  const std::vector<Case> cases = {
+      {6, 12, 0, "1/2"},     {-4, 12, 0, "-1/3"}, {24, 12, 0, "2"},     {0, 12, 0, "0"},
+      {9, 72, 0, "1/8"},     {8, 12, 0, "2/3"},   {3, -12, 0, "-1/4"},  {-3, -12, 0, "1/4"},
+      {6, 12, 1, ".5"},      {-3, 12, 1, "-.25"}, {4, 12, 1, ".333333"}, {18, 12, 1, "1.5"},
+      {-24, 12, 1, "-2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Expected);
+    const char* text = FormatFraction(c.Numerator, c.Denominator, c.DecimalForm, nullptr, 0);
+    ASSERT_NE(text, nullptr);
+    EXPECT_STREQ(text, c.Expected);
+  }
+  EXPECT_EQ(SgError, nullptr);
+}
+
+TEST(FractionText, FitsExactlyWhenTheTerminatingZeroTakesTheLastByte) {
+  ErrorSlotReset reset;
+  char buffer[16];
+  std::memset(buffer, '#', sizeof buffer);
+  const char* text = FormatFraction(-4, 12, 0, buffer, 5);
+  ASSERT_NE(text, nullptr);
+  EXPECT_STREQ(text, "-1/3");
+  EXPECT_EQ(SgError, nullptr);
+
+  std::memset(buffer, '#', sizeof buffer);
+  EXPECT_EQ(FormatFraction(-4, 12, 0, buffer, 4), nullptr);
+  EXPECT_EQ(PendingError(), "Internal Error: FormatFraction(): Buffer too small");
+  for (int i = 4; i < static_cast<int>(sizeof buffer); ++i) EXPECT_EQ(buffer[i], '#') << "byte " << i;
+}
+
+TEST(FractionArithmetic, DivisorAndReduction) {
+  struct GcdCase {
+    int A;
+    int B;
+    int Expected;
+  };
+  for (const GcdCase& c : std::vector<GcdCase>{
+           {0, 7, 7}, {0, -7, 7}, {-9, 0, 9}, {0, 0, 0}, {12, 18, 6}, {-12, 18, 6}, {12, -18, 6}, {7, 5, 1}}) {
+    SCOPED_TRACE(testing::Message() << c.A << ", " << c.B);
+    EXPECT_EQ(GreatestCommonDivisor(c.A, c.B), c.Expected);
+  }
+
+  struct ReduceCase {
+    int N;
+    int D;
+    int ExpectedN;
+    int ExpectedD;
+  };
+  for (const ReduceCase& c : std::vector<ReduceCase>{
+           {6, 12, 1, 2}, {4, -12, -1, 3}, {-4, -12, 1, 3}, {0, -12, 0, 1}, {-40, 72, -5, 9}}) {
+    SCOPED_TRACE(testing::Message() << c.N << "/" << c.D);
+    int n = 0;
+    int d = 0;
+    ReduceFraction(c.N, c.D, n, d);
+    EXPECT_EQ(n, c.ExpectedN);
+    EXPECT_EQ(d, c.ExpectedD);
+  }
+}
+
+}  // namespace
+}  // namespace tolvex
