@@ -14,7 +14,6 @@ namespace {
 
 // The row and column pairs of the 2x2 minors, in the order they are offered.
 constexpr int PairFirst[3] = {0, 0, 1};
-constexpr int PairSecond[3] = {0, 1, 2};
 constexpr int PairOther[3] = {1, 2, 2};
 
 int PairIndex(int first, int second) {
@@ -63,7 +62,7 @@ RotMx Subtract(const RotMx& A, const RotMx& B) {
   return result;
 }
 
-const RotMx InversionRotMx = NegatedRotation(IdentityRotMx);
+const RotMx InversionRotMx = {-1, 0, 0, 0, -1, 0, 0, 0, -1};
 
 RTMx NegatedSeitzMx(const RTMx& S) {
   RTMx result{NegatedRotation(S.R), {}};

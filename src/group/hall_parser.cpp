@@ -1,6 +1,5 @@
-// Reading a Hall symbol: the centre mark and lattice letter, then generators
-// written as order, axis and translations, then an optional origin shift in
-// twelfths. Every error names the position of the character to mark.
+// Reading a Hall symbol: centre mark, lattice letter, generators (order, axis,
+// translations) and origin shift; every error names the character to mark.
 #include "group/hall_parser.h"
 
 #include <cctype>

@@ -1,6 +1,5 @@
-// The space-group record and its closure: storing Seitz matrices without
-// duplicates, generating every product, and handling centring translations,
-// the inversion and the origin shift.
+// The space-group record and its closure: storing Seitz matrices without duplicates,
+// generating every product, centring translations, the inversion, the origin shift.
 #include "group/tolvex.h"
 
 #include <cstdlib>

@@ -1,6 +1,5 @@
 // Classification of rotation parts: the order from determinant and trace, then
-// the axis, sense and direction family by matching the proper part against the
-// canonical rotations and their equivalents.
+// axis, sense and direction family by matching against the canonical rotations.
 #include "symmetry/rotation_info.h"
 
 #include <cstdlib>

@@ -95,7 +95,7 @@ TEST(CommandLine, WholeTableListing) {
         " 146:R      C3^4          R3:R                         P 3*",
         " 151        D3^3          P3112                        P 31 2c (0 0 1)"}) {
     bool found = false;
-    for (const auto& line : lines) found = found || line == std::string(" ") + example;
+    for (const auto& line : lines) found = found || line == example;
     EXPECT_TRUE(found) << example;
   }
 }

@@ -233,7 +233,9 @@ TEST_F(TolvexTest, ClosureFailures) {
     const char* Message;
   };
   const std::vector<Case> cases = {
-      {"primitive half translation", {IdentityRotMx, {6, 0, 0}}, "Error: Illegal lattice translation"},
+      {"primitive half translation",
+       {IdentityRotMx, {6, 0, 0}},
+       "Error: Illegal lattice translation"},
       // A twofold with 1/12 along its axis squares to a non-lattice translation.
       {"twofold screw of a twelfth", {TwoFoldZ, {0, 0, 1}}, "Error: Illegal lattice translation"},
       {"determinant 2",

@@ -1,0 +1,68 @@
+// The change-of-basis pair CBMx/InvCBMx (rotation in twelfths, translation in
+// seventy-seconds), one Seitz matrix in the new basis, and a whole group carried over.
+#include "basis/change_of_basis.h"
+
+#include "driver/error.h"
+
+namespace tolvex {
+
+int ConjugateSMx(RTMx& result, const RTMx& CBMx, const RTMx& SMx, const RTMx& InvCBMx) {
+  // SMx InvCBMx: rotation in twelfths; the factor turns the twelfths of SMx
+  // into seventy-seconds.
+  const RTMx right = RTMxProduct(SMx, InvCBMx, CBTrBF / STBF, CBTrBF);
+  // CBMx (SMx InvCBMx): rotation in 1/144, translation in 1/864.
+  const RTMx product = RTMxProduct(CBMx, right, CBRotBF, CBRotBF * CBTrBF);
+
+  constexpr int RotationDivisor = CBRotBF * CBRotBF;
+  constexpr int TranslationDivisor = CBRotBF * CBTrBF / STBF;
+  RTMx conjugated{};
+  for (int i = 0; i < 9; ++i) {
+    if (product.R[i] % RotationDivisor != 0) {
+      RecordSgError("Internal Error: Corrupt CBMx/SMx/InvCBMx");
+      return -1;
+    }
+    conjugated.R[i] = product.R[i] / RotationDivisor;
+  }
+  for (int i = 0; i < 3; ++i) {
+    if (product.T[i] % TranslationDivisor != 0) {
+      RecordSgError("Internal Error: Out of STBF range");
+      return -1;
+    }
+    conjugated.T[i] = product.T[i] / TranslationDivisor;
+  }
+  result = conjugated;
+  return 0;
+}
+
+int ChangeGroupBasis(const Tolvex& source, const RTMx& CBMx, const RTMx& InvCBMx, Tolvex& target) {
+  // A compact list with an implied inversion at the origin holds one member
+  // of each pair S, -S; both are fed.
+  const int signCount = source.CentricCode == -1 ? 2 : 1;
+  const LatticeTr& lattice = *source.Lattice;
+  for (int v = 0; v < lattice.VectorCount; ++v) {
+    const Vec3& centring = lattice.Vectors[v];
+    for (int s = 0; s < signCount; ++s) {
+      const int sign = s == 0 ? 1 : -1;
+      for (int k = 0; k < source.ListSize; ++k) {
+        const RTMx& S = source.ListSeitzMx[k];
+        RTMx representative{};
+        for (int i = 0; i < 9; ++i) representative.R[i] = sign * S.R[i];
+        for (int i = 0; i < 3; ++i) representative.T[i] = sign * S.T[i] + centring[i];
+        RTMx transformed;
+        if (ConjugateSMx(transformed, CBMx, representative, InvCBMx) != 0) return -1;
+        if (ExpandSeitzMx(target, transformed) < 0) return -1;
+      }
+    }
+  }
+  // The images of the source's unit translations are lattice translations of
+  // the target. Column j of CBMx's rotation part, read in twelfths, is the
+  // image of the unit translation along axis j; a target cell with more
+  // lattice points than the source's gets its centring only from these.
+  for (int column = 0; column < 3; ++column) {
+    const RTMx translation{IdentityRotMx, {CBMx.R[column], CBMx.R[3 + column], CBMx.R[6 + column]}};
+    if (ExpandSeitzMx(target, translation) < 0) return -1;
+  }
+  return 0;
+}
+
+}  // namespace tolvex

@@ -1,0 +1,325 @@
+// Bringing a parsed or transformed group into its canonical compact sorted
+// form, with orders, classification, rebuilt Hall symbol, table row and centring matrix.
+#include "group/completion.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "driver/error.h"
+#include "group/classification.h"
+#include "tables/centring_matrices.h"
+
+namespace tolvex {
+
+namespace {
+
+const LatticeTr& PrimitiveLattice() { return LatticeTrTable[0]; }
+
+// Drops position k by moving the last operation (and its classification) into it.
+void RemoveOperation(Tolvex& group, int k) {
+  const int last = group.ListSize - 1;
+  if (k != last) {
+    group.ListSeitzMx[k] = group.ListSeitzMx[last];
+    if (group.ListRotMxInfo != nullptr) group.ListRotMxInfo[k] = group.ListRotMxInfo[last];
+  }
+  group.ListSize = last;
+}
+
+void SwapOperations(Tolvex& group, int a, int b) {
+  std::swap(group.ListSeitzMx[a], group.ListSeitzMx[b]);
+  if (group.ListRotMxInfo != nullptr) std::swap(group.ListRotMxInfo[a], group.ListRotMxInfo[b]);
+}
+
+// Whether the operation is stored with exactly this translation.
+bool IsStoredExactly(const Tolvex& group, const RTMx& M) {
+  for (int k = 0; k < group.ListSize; ++k) {
+    if (CompareModLattice(PrimitiveLattice(), M, group.ListSeitzMx[k]) == 0) return true;
+  }
+  return false;
+}
+
+int CountZeros(const Vec3& v) { return (v[0] == 0) + (v[1] == 0) + (v[2] == 0); }
+
+// Whether translation c is a strictly better representative than b: more zero
+// components, then the smaller sum, then the smaller first and second component.
+bool IsBetterTranslation(const Vec3& c, const Vec3& b) {
+  const int zerosC = CountZeros(c);
+  const int zerosB = CountZeros(b);
+  if (zerosC != zerosB) return zerosC > zerosB;
+  const int sumC = c[0] + c[1] + c[2];
+  const int sumB = b[0] + b[1] + b[2];
+  if (sumC != sumB) return sumC < sumB;
+  if (c[0] != b[0]) return c[0] < b[0];
+  return c[1] < b[1];
+}
+
+// -1 when a comes first because its key is the smaller, 1 when b does, 0 on a tie.
+int SmallerFirst(int keyA, int keyB) {
+  if (keyA < keyB) return -1;
+  if (keyA > keyB) return 1;
+  return 0;
+}
+int LargerFirst(int keyA, int keyB) { return SmallerFirst(keyB, keyA); }
+
+int LargestMagnitude(const Vec3& d) {
+  return std::max(std::abs(d[0]), std::max(std::abs(d[1]), std::abs(d[2])));
+}
+
+// Orders the axes along z, x, y in this order of preference.
+int AxisKey(const Vec3& d) { return 100 * std::abs(d[2]) + 10 * std::abs(d[0]) + std::abs(d[1]); }
+
+const RotMx* ChooseCentringMx(int latticeCode, int uniqueAxis) {
+  for (const CentringMxChoice& choice : TabCentringMxChoice) {
+    if (choice.LatticeCode != latticeCode) continue;
+    if (choice.UniqueAxis == AnyUniqueAxis || choice.UniqueAxis == uniqueAxis) return &TabCentringMx[choice.Row - 1];
+  }
+  return nullptr;
+}
+
+// The first table row with the rebuilt Hall symbol that is also the preset
+// row, when there is one; null when there is none.
+const TabSgNameRow* IdentifySetting(const Tolvex& group) {
+  for (const TabSgNameRow& row : TabSgName) {
+    if (row.HallSymbol == nullptr) break;
+    if (std::strcmp(row.HallSymbol, group.HallSymbol.data()) != 0) continue;
+    if (group.TabSgName == nullptr || group.TabSgName == &row) return &row;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+int CompleteTolvex(Tolvex& group) {
+  if (group.LatticeStatus == -1 && ExpandLatticeTr(group, *group.Lattice) != 0) return -1;
+  if (ShiftOrigin(group) < 0) return -1;
+  if (group.ListSize > MaxGroupOperations) {
+    RecordSgError("Internal Error: CompleteTolvex()");
+    return -1;
+  }
+
+  std::array<int, MaxGroupOperations> List_iList{};
+  if (group.ListSize > 1) {
+    SortTolvexList(group, List_iList.data());
+    if (SgError != nullptr) return -1;
+  }
+  if (ReduceModCentring(group) != 0) return -1;
+  if (ReduceInversionPairs(group) != 0) return -1;
+  TidyTranslations(group);
+  if (group.ListSize > 1) {
+    SortTolvexList(group, List_iList.data());
+    if (SgError != nullptr) return -1;
+  }
+
+  group.OrderPoint = group.CentricCode == -1 ? 2 * group.ListSize : group.ListSize;
+  group.OrderFull = group.OrderPoint * group.Lattice->VectorCount;
+
+  if (FindHallSymbol(group) != 0) return -1;
+
+  const TabSgNameRow* row = IdentifySetting(group);
+  if (group.TabSgName != nullptr && row == nullptr) {
+    if (SgError != nullptr) return -1;
+    static char message[sizeof("Internal Error: Input/Output HallSymbol mismatch:  <> ") + 2 * MaxLenHallSymbol];
+    std::snprintf(message, sizeof message, "Internal Error: Input/Output HallSymbol mismatch: %s <> %s",
+                  group.TabSgName->HallSymbol, group.HallSymbol.data());
+    RecordSgError(message);
+    return -1;
+  }
+  if (row != nullptr) group.TabSgName = row;
+
+  group.CentringMx = ChooseCentringMx(group.Lattice->Code, group.UniqueAxis);
+  if (group.CentringMx == nullptr) {
+    RecordSgError("Internal Error: Illegal lattice code");
+    return -1;
+  }
+  return 0;
+}
+
+void SortTolvexList(Tolvex& group, int* List_iList) {
+  if (SgError != nullptr) return;
+  const int size = group.ListSize;
+  for (int i = 0; i < size; ++i) List_iList[i] = i;
+  std::sort(List_iList, List_iList + size,
+            [&group](int a, int b) { return CompareOperations(group, a, b) < 0; });
+  if (SgError != nullptr) return;
+  if (PlacePowers(group, List_iList) != 0) return;
+
+  // Apply the permutation in place: position i receives the operation that
+  // stood at List_iList[i]; the entry that still points at position i is
+  // redirected to where that operation went.
+  for (int i = 0; i < size; ++i) {
+    const int v = List_iList[i];
+    if (v == i) continue;
+    int j = i + 1;
+    while (j < size && List_iList[j] != i) ++j;
+    if (j == size || v < 0 || v >= size) {
+      RecordSgError("Internal Error: SortTolvexList(): Corrupt List_iList");
+      return;
+    }
+    SwapOperations(group, i, v);
+    List_iList[j] = v;
+  }
+}
+
+int ReduceModCentring(Tolvex& group) {
+  if (group.Lattice->Code == 'P') return 0;
+  if (group.LatticeStatus == -1 && ExpandLatticeTr(group, *group.Lattice) != 0) return -1;
+  // The first of each set of operations equal modulo the centring translations stays.
+  for (int i = 0; i < group.ListSize; ++i) {
+    int j = i + 1;
+    while (j < group.ListSize) {
+      if (CompareModLattice(*group.Lattice, group.ListSeitzMx[i], group.ListSeitzMx[j]) == 0)
+        RemoveOperation(group, j);
+      else
+        ++j;
+    }
+  }
+  group.LatticeStatus = 0;
+  return 0;
+}
+
+int ReduceInversionPairs(Tolvex& group) {
+  int inversion = -1;
+  int kind = 0;
+  for (int k = 0; k < group.ListSize && inversion < 0; ++k) {
+    kind = ClassifyPureOperation(group, group.ListSeitzMx[k], 0);
+    if (kind & 2) inversion = k;
+  }
+  if (inversion < 0) {
+    if (group.CentricCode != 0) group.CentricCode = -1;
+    group.CentreOffOrigin = 0;
+    return 0;
+  }
+  // A centre off the origin cannot be factored out: every operation stays.
+  if ((kind & 4) == 0) {
+    group.CentricCode = 0;
+    group.CentreOffOrigin = 1;
+    return 0;
+  }
+
+  // The inversion lies at the origin: keep the proper member of each pair +-S.
+  group.CentreOffOrigin = 0;
+  int k = 0;
+  while (k < group.ListSize) {
+    const RTMx& S = group.ListSeitzMx[k];
+    const int det = RotationDeterminant(S.R);
+    if (det == 1) {
+      ++k;
+      continue;
+    }
+    if (det != -1) {
+      RecordSgError("Error: Illegal SeitzMx in list");
+      return -1;
+    }
+    if (group.CentricCode != -1) {
+      RemoveOperation(group, k);
+      continue;
+    }
+    RTMx partner{NegatedRotation(S.R), {}};
+    for (int i = 0; i < 3; ++i) partner.T[i] = PositiveRemainder(-S.T[i], STBF);
+    if (IsStoredExactly(group, partner)) {
+      RemoveOperation(group, k);
+      continue;
+    }
+    RotMxInfo info;
+    if (RotationDeterminant(partner.R) != 1 || GetRotMxInfo(partner.R, &info) == 0) {
+      RecordSgError("Error: Illegal SeitzMx in list");
+      return -1;
+    }
+    group.ListSeitzMx[k] = partner;
+    if (group.ListRotMxInfo != nullptr) group.ListRotMxInfo[k] = info;
+    ++k;
+  }
+  group.CentricCode = -1;
+  return 0;
+}
+
+void TidyTranslations(Tolvex& group) {
+  const LatticeTr& lattice = *group.Lattice;
+  for (int k = 0; k < group.ListSize; ++k) {
+    Vec3& t = group.ListSeitzMx[k].T;
+    Vec3 best = t;
+    for (int v = 1; v < lattice.VectorCount; ++v) {
+      Vec3 candidate;
+      for (int i = 0; i < 3; ++i) candidate[i] = PositiveRemainder(t[i] + lattice.Vectors[v][i], STBF);
+      if (IsBetterTranslation(candidate, best)) best = candidate;
+    }
+    t = best;
+  }
+}
+
+int CompareOperations(const Tolvex& group, int a, int b) {
+  if (SgError != nullptr) return 0;
+  RotMxInfo bufferA;
+  RotMxInfo bufferB;
+  const RotMxInfo* infoA = RotMxInfoAt(group, a, bufferA);
+  if (infoA == nullptr) return 0;
+  const RotMxInfo* infoB = RotMxInfoAt(group, b, bufferB);
+  if (infoB == nullptr) return 0;
+
+  const int orderA = infoA->Order;
+  const int orderB = infoB->Order;
+  const int magnitudeA = std::abs(orderA);
+  const int magnitudeB = std::abs(orderB);
+  // The identity first, the inversion second.
+  if (int r = LargerFirst(magnitudeA == 1, magnitudeB == 1)) return r;
+  if (int r = LargerFirst(orderA == 1, orderB == 1)) return r;
+  // Then the rotations by falling order, each proper one before its rotoinversion.
+  if (magnitudeA != 1) {
+    if (int r = LargerFirst(magnitudeA, magnitudeB)) return r;
+    if (int r = LargerFirst(orderA > 0, orderB > 0)) return r;
+  }
+  // Axes along lattice directions before face diagonals before body diagonals.
+  const Vec3& dA = infoA->AxisDirection;
+  const Vec3& dB = infoB->AxisDirection;
+  const int zeros = CountZeros(dA);
+  if (int r = LargerFirst(zeros, CountZeros(dB))) return r;
+  if (int r = SmallerFirst(LargestMagnitude(dA), LargestMagnitude(dB))) return r;
+  if (zeros >= 2) {
+    if (int r = LargerFirst(AxisKey(dA), AxisKey(dB))) return r;
+  } else {
+    if (int r = SmallerFirst(AxisKey(dA), AxisKey(dB))) return r;
+  }
+  for (int i = 0; i < 3; ++i) {
+    if (int r = LargerFirst(dA[i], dB[i])) return r;
+  }
+  if (int r = SmallerFirst(infoA->IsInverse, infoB->IsInverse)) return r;
+  const Vec3& tA = group.ListSeitzMx[a].T;
+  const Vec3& tB = group.ListSeitzMx[b].T;
+  for (int i = 0; i < 3; ++i) {
+    if (int r = SmallerFirst(tA[i], tB[i])) return r;
+  }
+  return 0;
+}
+
+int PlacePowers(Tolvex& group, int* List_iList) {
+  int p = 0;
+  while (p < group.ListSize) {
+    const RTMx S = group.ListSeitzMx[List_iList[p]];
+    RotMxInfo buffer;
+    const RotMxInfo* info = RotMxInfoAt(group, List_iList[p], buffer);
+    if (info == nullptr) return -1;
+    // The order of S as a group element: -1, -3 are of order 2 and 6.
+    int order = info->Order;
+    if (order < 0 && order % 2 != 0) order *= 2;
+    order = std::abs(order);
+
+    int q = p + 1;
+    RTMx power = S;
+    for (int e = 2; e < order; ++e) {
+      power = SeitzProduct(S, power);
+      for (int r = q; r < group.ListSize; ++r) {
+        const int candidate = List_iList[r];
+        if (CompareModLattice(*group.Lattice, power, group.ListSeitzMx[candidate]) != 0) continue;
+        for (int m = r; m > q; --m) List_iList[m] = List_iList[m - 1];
+        List_iList[q++] = candidate;
+        break;
+      }
+    }
+    p = q;
+  }
+  return 0;
+}
+
+}  // namespace tolvex

@@ -1,0 +1,153 @@
+// Carrying Seitz matrices and whole groups through a change of basis: the
+// identity pair, cells with fewer and with more lattice points, and pairs
+// that are not inverse or not integral.
+#include "basis/change_of_basis.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../group/group_fixture.h"
+#include "driver/error.h"
+#include "group/completion.h"
+
+namespace tolvex {
+namespace {
+
+using testing::GroupRecord;
+using testing::GroupTest;
+using testing::RotationFromXYZ;
+
+class ChangeOfBasisTest : public GroupTest {};
+
+RTMx Diagonal(int value) { return RTMx{{value, 0, 0, 0, value, 0, 0, 0, value}, {0, 0, 0}}; }
+
+const RTMx IdentityCB = Diagonal(CBRotBF);
+// A C-centred cell to the primitive cell on its face diagonals, and back.
+const RTMx CentredToPrimitive = {{12, 12, 0, -12, 12, 0, 0, 0, 12}, {0, 0, 0}};
+const RTMx PrimitiveToCentred = {{6, -6, 0, 6, 6, 0, 0, 0, 12}, {0, 0, 0}};
+// Rhombohedral axes to obverse hexagonal axes, and back.
+const RTMx RhombohedralToHexagonal = {{8, -4, -4, 4, 4, -8, 4, 4, 4}, {0, 0, 0}};
+const RTMx HexagonalToRhombohedral = {{12, 0, 12, -12, 12, 12, 0, -12, 12}, {0, 0, 0}};
+
+// Parses and completes a group: false (with a test failure) when either fails.
+bool Completed(GroupRecord& record, const char* hall) {
+  record.Parse(hall);
+  if (SgError == nullptr) CompleteTolvex(record.Group);
+  if (SgError == nullptr) return true;
+  ADD_FAILURE() << hall << ": " << SgError;
+  return false;
+}
+
+TEST_F(ChangeOfBasisTest, IdentityPairReproducesTheGroup) {
+  for (const char* hall :
+       {" P 1", "-P 2ybc", " P 2 -1a", " R 3", " P 61 2 (0 0 -1)", "-I 4bd 2c 3", "-F 4 2 3"}) {
+    SCOPED_TRACE(hall);
+    SgError = nullptr;
+    GroupRecord source(1);
+    if (!Completed(source, hall)) continue;
+    for (int k = 0; k < source.Group.ListSize; ++k) {
+      RTMx result{};
+      ASSERT_EQ(ConjugateSMx(result, IdentityCB, source.Operations[k], IdentityCB), 0) << SgError;
+      EXPECT_EQ(result.R, source.Operations[k].R) << k;
+      EXPECT_EQ(result.T, source.Operations[k].T) << k;
+    }
+    // The full list of the target holds every operation of the group once,
+    // so the implied inversion and the centring translations were all fed.
+    GroupRecord target(0);
+    ASSERT_EQ(ChangeGroupBasis(source.Group, IdentityCB, IdentityCB, target.Group), 0) << SgError;
+    EXPECT_EQ(target.Group.ListSize, source.Group.OrderFull);
+    ASSERT_EQ(CompleteTolvex(target.Group), 0) << SgError;
+    EXPECT_STREQ(target.Group.HallSymbol.data(), source.Group.HallSymbol.data());
+    EXPECT_EQ(target.Group.TabSgName, source.Group.TabSgName);
+    EXPECT_EQ(target.Group.OrderFull, source.Group.OrderFull);
+  }
+}
+
+TEST_F(ChangeOfBasisTest, GroupCarriedIntoAnotherCell) {
+  struct Case {
+    const char* Source;
+    RTMx CBMx;
+    RTMx InvCBMx;
+    const char* Target;
+    int SourceOrderFull;
+    int TargetOrderFull;
+  };
+  const std::vector<Case> cases = {
+      // Half the cell, half the lattice points.
+      {" C 4", CentredToPrimitive, PrimitiveToCentred, " P 4", 8, 4},
+      {" R 3", HexagonalToRhombohedral, RhombohedralToHexagonal, " P 3*", 9, 3},
+      // A larger cell: its centring comes from the images of the unit
+      // translations of the source.
+      {" P 4", PrimitiveToCentred, CentredToPrimitive, " C 4", 4, 8},
+      {" P 3*", RhombohedralToHexagonal, HexagonalToRhombohedral, " R 3", 3, 9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.Source) + " -> " + c.Target);
+    SgError = nullptr;
+    GroupRecord source(1);
+    if (!Completed(source, c.Source)) continue;
+    EXPECT_EQ(source.Group.OrderFull, c.SourceOrderFull);
+    GroupRecord target(0);
+    ASSERT_EQ(ChangeGroupBasis(source.Group, c.CBMx, c.InvCBMx, target.Group), 0) << SgError;
+    ASSERT_EQ(CompleteTolvex(target.Group), 0) << SgError;
+    EXPECT_STREQ(target.Group.HallSymbol.data(), c.Target);
+    EXPECT_EQ(target.Group.OrderPoint, source.Group.OrderPoint);
+    EXPECT_EQ(target.Group.OrderFull, c.TargetOrderFull);
+  }
+}
+
+TEST_F(ChangeOfBasisTest, PairsThatAreNotInverse) {
+  const RTMx identity{IdentityRotMx, {0, 0, 0}};
+  RTMx result{};
+
+  // Already the identity comes out with 1/2 on the diagonal.
+  EXPECT_EQ(ConjugateSMx(result, IdentityCB, identity, Diagonal(6)), -1);
+  EXPECT_STREQ(SgError, "Internal Error: Corrupt CBMx/SMx/InvCBMx");
+
+  SgError = nullptr;
+  GroupRecord source(1);
+  ASSERT_TRUE(Completed(source, " P 2y"));
+  GroupRecord target(0);
+  EXPECT_EQ(ChangeGroupBasis(source.Group, IdentityCB, Diagonal(6), target.Group), -1);
+  EXPECT_STREQ(SgError, "Internal Error: Corrupt CBMx/SMx/InvCBMx");
+
+  // A pair that stays integral is not detected: the identity becomes 2 I.
+  SgError = nullptr;
+  EXPECT_EQ(ConjugateSMx(result, Diagonal(24), identity, IdentityCB), 0);
+  EXPECT_EQ(SgError, nullptr);
+  EXPECT_EQ(result.R, Diagonal(2).R);
+}
+
+TEST_F(ChangeOfBasisTest, OriginShiftOfOneSeventySecond) {
+  RTMx shift = IdentityCB;
+  shift.T = {1, 0, 0};
+  RTMx inverse = IdentityCB;
+  inverse.T = {71, 0, 0};
+  RTMx result{};
+  // A pure translation is unaffected by the shift of the origin.
+  EXPECT_EQ(ConjugateSMx(result, shift, RTMx{IdentityRotMx, {0, 0, 0}}, inverse), 0);
+  EXPECT_EQ(result.T, (Vec3{0, 0, 0}));
+  // The twofold about c moves by twice the shift: 2/72 is no twelfth.
+  EXPECT_EQ(ConjugateSMx(result, shift, RTMx{RotationFromXYZ("-x,-y,z"), {0, 0, 0}}, inverse), -1);
+  EXPECT_STREQ(SgError, "Internal Error: Out of STBF range");
+}
+
+TEST_F(ChangeOfBasisTest, UnreducedTranslationsGiveTheReducedResult) {
+  const RotMx fourfold = RotationFromXYZ("-y,x,z");
+  for (const Vec3& t : {Vec3{0, 0, 0}, Vec3{6, 6, 0}, Vec3{0, 0, 3}}) {
+    RTMx reduced{};
+    ASSERT_EQ(ConjugateSMx(reduced, CentredToPrimitive, RTMx{fourfold, t}, PrimitiveToCentred), 0) << SgError;
+    for (const Vec3& lattice : {Vec3{12, 12, 0}, Vec3{24, 0, -12}}) {
+      const RTMx shifted{fourfold, {t[0] + lattice[0], t[1] + lattice[1], t[2] + lattice[2]}};
+      RTMx result{};
+      ASSERT_EQ(ConjugateSMx(result, CentredToPrimitive, shifted, PrimitiveToCentred), 0) << SgError;
+      EXPECT_EQ(result.R, reduced.R);
+      EXPECT_EQ(result.T, reduced.T);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tolvex
