@@ -124,26 +124,30 @@ TEST_F(ReferenceSearchTest, WorkedExamplesGiveTheStatedChangeOfBasis) {
   EXPECT_STREQ(ReferenceRow(146)->HallSymbol, " P 3*");
 }
 
-TEST_F(ReferenceSearchTest, CubicGroupWithoutFourfoldsOnTheOtherAxisOrientation) {
-  // Pa-3 with its axes exchanged by the twofold along [110]: the threefolds
-  // are those of the reference group only after that exchange.
-  struct Case {
-    const char* hall;
-    int number;
-  };
-  const std::vector<Case> cases = {
-      {" P 2ac 2n 3auw -1ab (-1 0 1)", 205},
-      {" P 2ac 2ab 3 -1 (0 0 0)", 205},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.hall);
+TEST_F(ReferenceSearchTest, CubicGroupsWithoutFourfoldsOnTheOtherAxisOrientation) {
+  // Without fourfolds the twofold along [110] is no symmetry of the cubic
+  // axes: a setting turned by it is a second orientation of the same group.
+  // Pa-3 typed that way:
+  ASSERT_TRUE(BuildCompleted(*setting_, " P 2ac 2n 3auw -1ab (-1 0 1)", nullptr)) << SgError;
+  RTMx CBMx{};
+  RTMx InvCBMx{};
+  const TabSgNameRow* found = FindReferenceSpaceGroup(setting_->Group, CBMx, InvCBMx);
+  ASSERT_EQ(found, ReferenceRow(205)) << (SgError ? SgError : "");
+  EXPECT_EQ(VerifiedRow(CBMx, InvCBMx), found) << (SgError ? SgError : "");
+
+  // Every reference setting of point group 23 or m-3 carried onto its other orientation.
+  const RTMx swap{Times12(Rot2_110), {0, 0, 0}};
+  for (int number = 195; number <= 206; ++number) {
+    const TabSgNameRow* reference = ReferenceRow(number);
+    SCOPED_TRACE(reference->HallSymbol);
     SgError = nullptr;
-    ASSERT_TRUE(BuildCompleted(*setting_, c.hall, nullptr)) << SgError;
-    RTMx CBMx{};
-    RTMx InvCBMx{};
-    const TabSgNameRow* found = FindReferenceSpaceGroup(setting_->Group, CBMx, InvCBMx);
-    ASSERT_EQ(found, ReferenceRow(c.number)) << (SgError ? SgError : "");
-    EXPECT_EQ(VerifiedRow(CBMx, InvCBMx), found) << (SgError ? SgError : "");
+    ASSERT_TRUE(BuildCompleted(*transformed_, reference->HallSymbol, reference));
+    ClearTolvex(setting_->Group);
+    ASSERT_EQ(ChangeGroupBasis(transformed_->Group, swap, swap, setting_->Group), 0);
+    ASSERT_EQ(CompleteTolvex(setting_->Group), 0) << SgError;
+    found = FindReferenceSpaceGroup(setting_->Group, CBMx, InvCBMx);
+    ASSERT_EQ(found, reference) << (SgError ? SgError : "");
+    EXPECT_EQ(VerifiedRow(CBMx, InvCBMx), reference) << (SgError ? SgError : "");
   }
 }
 
@@ -156,8 +160,11 @@ TEST_F(ReferenceSearchTest, InitialChangeOfBasisByLatticeAndSystem) {
     RotMx s;  // the first change of basis, in whole units
   };
   const std::vector<Case> cases = {
-      {" C 2y", 2, 'P', PG_2, {1, 1, 0, 1, -1, 0, 0, 0, -1}},
-      // A body-centred monoclinic cell keeps its centring.
+      // Centring of the face normal to the unique axis is removed.
+      {" B 2y", 2, 'P', PG_2, {-1, 0, 1, 0, -1, 0, 1, 0, 1}},
+      {" A -2x", 2, 'P', PG_m, {-1, 0, 0, 0, -1, 1, 0, 1, 1}},
+      // Other centred monoclinic cells keep their centring.
+      {" C 2y", 1, 'C', PG_2, {1, 0, 0, 0, 1, 0, 0, 0, 1}},
       {" I 2y", 1, 'I', PG_2, {1, 0, 0, 0, 1, 0, 0, 0, 1}},
       // F to I about the unique axis turns the cell by 45 degrees, so the
       // twofolds along the axes become twofolds along the diagonals.
