@@ -2,6 +2,7 @@
 // generator list, and the rebuilding of its Hall symbol from those generators.
 #include "group/classification.h"
 
+#include <array>
 #include <cstdlib>
 
 #include "driver/error.h"
@@ -113,6 +114,12 @@ int FindSecondaryTwofold(const Tolvex& group, int exact, bool& fromApostrophe) {
 // Each of the routines below picks the generators of one crystal system and
 // returns the point-group code, or -1 when a required generator is missing.
 
+// The identity, or the inversion when the list holds it.
+int PickTriclinic(const Tolvex& group, int exact, bool centric, GeneratorPick& pick) {
+  pick.Add(exact ? FindInversion(group) : FindOperationIndex(group, 1, exact, 'o', '.'));
+  return centric ? PG_Bar1 : PG_1;
+}
+
 int PickMonoclinic(const Tolvex& group, int exact, bool centric, GeneratorPick& pick) {
   const int twofold = FindOperationIndex(group, 2, exact, 0, '=');
   if (twofold < 0) return -1;
@@ -204,6 +211,13 @@ int PickCubic(const Tolvex& group, int exact, bool centric, GeneratorPick& pick)
   if (centric) return PG_m3m;
   return Determinant(group, first) == -1 ? PG_Bar43m : PG_432;
 }
+
+// The generator picks by crystal-system code.
+using PickGenerators = int (*)(const Tolvex&, int, bool, GeneratorPick&);
+constexpr std::array<PickGenerators, 8> PickBySystem = {
+    nullptr,        PickTriclinic, PickMonoclinic, PickOrthorhombic,
+    PickTetragonal, PickTrigonal,  PickHexagonal,  PickCubic,
+};
 
 // A generator as it will be spelled: its classification and its translation
 // expressed for the trial origin shift.
@@ -370,40 +384,13 @@ int BuildGeneratorList(Tolvex& group) {
   const int exact = inversion >= 0 ? 1 : 0;
   if (group.XtalSystem == XS_Unknown) FindXtalSystem(group);
 
+  const int system = group.XtalSystem;
+  if (system <= XS_Unknown || system > XS_Cubic) return -1;
   GeneratorPick pick;
-  int pointGroup = -1;
-  switch (group.XtalSystem) {
-    case XS_Triclinic:
-      if (inversion < 0)
-        pick.Add(FindOperationIndex(group, 1, exact, 'o', '.'));
-      else
-        pick.Add(inversion);
-      pointGroup = centric ? PG_Bar1 : PG_1;
-      break;
-    case XS_Monoclinic:
-      pointGroup = PickMonoclinic(group, exact, centric, pick);
-      break;
-    case XS_Orthorhombic:
-      pointGroup = PickOrthorhombic(group, exact, centric, pick);
-      break;
-    case XS_Tetragonal:
-      pointGroup = PickTetragonal(group, exact, centric, pick);
-      break;
-    case XS_Trigonal:
-      pointGroup = PickTrigonal(group, exact, centric, pick);
-      break;
-    case XS_Hexagonal:
-      pointGroup = PickHexagonal(group, exact, centric, pick);
-      break;
-    case XS_Cubic:
-      pointGroup = PickCubic(group, exact, centric, pick);
-      break;
-    default:
-      break;
-  }
+  const int pointGroup = PickBySystem[system](group, exact, centric, pick);
   if (pointGroup < 0) return -1;
   // An inversion listed explicitly (centre off the origin) is spelled last.
-  if (group.XtalSystem != XS_Triclinic && inversion >= 0) pick.Add(inversion);
+  if (system != XS_Triclinic && inversion >= 0) pick.Add(inversion);
 
   group.PointGroup = pointGroup;
   group.GeneratorIndex = pick.Index;

@@ -1,6 +1,5 @@
-// Structure seminvariants found by brute force: the origin shifts that map the
-// group onto itself decide which reflections keep their phase, and the first
-// candidate description that reproduces that pattern is kept.
+// Structure seminvariants by brute force: the origin shifts that map the group onto
+// itself decide which reflections keep their phase; the first fitting candidate is kept.
 #include "seminvariants/seminvariants.h"
 
 #include <memory>
@@ -130,21 +129,19 @@ void BuildOriginShiftTable(const Tolvex& group, int* originShiftTable) {
 }
 
 int IsSeminvariantByShifts(int h, int k, int l, const int* originShiftTable) {
-  int index = 0;
-  for (int s0 = 0; s0 < STBF; ++s0) {
-    for (int s1 = 0; s1 < STBF; ++s1) {
-      for (int s2 = 0; s2 < STBF; ++s2) {
-        if (originShiftTable[index++] == 0) continue;
-        // The phase changes by h.s turns; it must be a whole number of turns.
-        if ((h * s0 + k * s1 + l * s2) % STBF != 0) return 0;
-        // Along axes of unrestricted shift the indices must cancel exactly.
-        int free = 0;
-        if (IsPrimeToTwelve(s0)) free += h;
-        if (IsPrimeToTwelve(s1)) free += k;
-        if (IsPrimeToTwelve(s2)) free += l;
-        if (free != 0) return 0;
-      }
-    }
+  for (int index = 0; index < OriginShiftCount; ++index) {
+    if (originShiftTable[index] == 0) continue;
+    const int s0 = index / (STBF * STBF);
+    const int s1 = index / STBF % STBF;
+    const int s2 = index % STBF;
+    // The phase changes by h.s turns; it must be a whole number of turns.
+    if ((h * s0 + k * s1 + l * s2) % STBF != 0) return 0;
+    // Along axes of unrestricted shift the indices must cancel exactly.
+    int free = 0;
+    if (IsPrimeToTwelve(s0)) free += h;
+    if (IsPrimeToTwelve(s1)) free += k;
+    if (IsPrimeToTwelve(s2)) free += l;
+    if (free != 0) return 0;
   }
   return 1;
 }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../group/group_fixture.h"
+#include "../group/completed_group.h"
 #include "driver/error.h"
 #include "group/completion.h"
 
@@ -17,6 +17,7 @@ namespace {
 
 using testing::GroupRecord;
 using testing::GroupTest;
+using testing::ParseAndComplete;
 using testing::RotationFromXYZ;
 
 class ChangeOfBasisTest : public GroupTest {};
@@ -31,22 +32,13 @@ const RTMx PrimitiveToCentred = {{6, -6, 0, 6, 6, 0, 0, 0, 12}, {0, 0, 0}};
 const RTMx RhombohedralToHexagonal = {{8, -4, -4, 4, 4, -8, 4, 4, 4}, {0, 0, 0}};
 const RTMx HexagonalToRhombohedral = {{12, 0, 12, -12, 12, 12, 0, -12, 12}, {0, 0, 0}};
 
-// Parses and completes a group: false (with a test failure) when either fails.
-bool Completed(GroupRecord& record, const char* hall) {
-  record.Parse(hall);
-  if (SgError == nullptr) CompleteTolvex(record.Group);
-  if (SgError == nullptr) return true;
-  ADD_FAILURE() << hall << ": " << SgError;
-  return false;
-}
-
 TEST_F(ChangeOfBasisTest, IdentityPairReproducesTheGroup) {
   for (const char* hall :
        {" P 1", "-P 2ybc", " P 2 -1a", " R 3", " P 61 2 (0 0 -1)", "-I 4bd 2c 3", "-F 4 2 3"}) {
     SCOPED_TRACE(hall);
     SgError = nullptr;
     GroupRecord source(1);
-    if (!Completed(source, hall)) continue;
+    if (!ParseAndComplete(source, hall)) continue;
     for (int k = 0; k < source.Group.ListSize; ++k) {
       RTMx result{};
       ASSERT_EQ(ConjugateSMx(result, IdentityCB, source.Operations[k], IdentityCB), 0) << SgError;
@@ -87,7 +79,7 @@ TEST_F(ChangeOfBasisTest, GroupCarriedIntoAnotherCell) {
     SCOPED_TRACE(std::string(c.Source) + " -> " + c.Target);
     SgError = nullptr;
     GroupRecord source(1);
-    if (!Completed(source, c.Source)) continue;
+    if (!ParseAndComplete(source, c.Source)) continue;
     EXPECT_EQ(source.Group.OrderFull, c.SourceOrderFull);
     GroupRecord target(0);
     ASSERT_EQ(ChangeGroupBasis(source.Group, c.CBMx, c.InvCBMx, target.Group), 0) << SgError;
@@ -108,7 +100,7 @@ TEST_F(ChangeOfBasisTest, PairsThatAreNotInverse) {
 
   SgError = nullptr;
   GroupRecord source(1);
-  ASSERT_TRUE(Completed(source, " P 2y"));
+  ASSERT_TRUE(ParseAndComplete(source, " P 2y"));
   GroupRecord target(0);
   EXPECT_EQ(ChangeGroupBasis(source.Group, IdentityCB, Diagonal(6), target.Group), -1);
   EXPECT_STREQ(SgError, "Internal Error: Corrupt CBMx/SMx/InvCBMx");

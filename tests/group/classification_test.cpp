@@ -9,8 +9,7 @@
 #include <vector>
 
 #include "driver/error.h"
-#include "group/completion.h"
-#include "group_fixture.h"
+#include "completed_group.h"
 #include "tables/group_names.h"
 
 namespace tolvex {
@@ -18,6 +17,7 @@ namespace {
 
 using testing::GroupRecord;
 using testing::GroupTest;
+using testing::ParseAndComplete;
 using testing::RotationFromXYZ;
 
 class ClassificationTest : public GroupTest {};
@@ -75,9 +75,7 @@ TEST_F(ClassificationTest, CompletedGroupsAreClassifiedAndRebuilt) {
     SCOPED_TRACE(c.Hall);
     SgError = nullptr;
     GroupRecord record(1);
-    record.Parse(c.Hall);
-    ASSERT_EQ(SgError, nullptr);
-    ASSERT_EQ(CompleteTolvex(record.Group), 0) << SgError;
+    if (!ParseAndComplete(record, c.Hall)) continue;
     const Tolvex& g = record.Group;
     EXPECT_EQ(g.XtalSystem, c.System);
     EXPECT_EQ(g.UniqueAxis, c.UniqueAxis);
@@ -91,8 +89,7 @@ TEST_F(ClassificationTest, CompletedGroupsAreClassifiedAndRebuilt) {
 
 TEST_F(ClassificationTest, OriginShiftOfTheRebuildIsTheFirstThatWorks) {
   GroupRecord record(1);
-  record.Parse(" P 61 2 (0 0 -1)");
-  ASSERT_EQ(CompleteTolvex(record.Group), 0) << SgError;
+  ASSERT_TRUE(ParseAndComplete(record, " P 61 2 (0 0 -1)"));
   // The third trial shift, (0 0 -1), is the first under which 6_1 and the
   // twofold can both be spelled.
   EXPECT_EQ(record.Group.OriginShift, (Vec3{0, 0, -1}));
@@ -100,8 +97,7 @@ TEST_F(ClassificationTest, OriginShiftOfTheRebuildIsTheFirstThatWorks) {
 
 TEST_F(ClassificationTest, InversionOffTheOriginIsTheLastGenerator) {
   GroupRecord record(1);
-  record.Parse(" P 4 2 3 -1n");
-  ASSERT_EQ(CompleteTolvex(record.Group), 0) << SgError;
+  ASSERT_TRUE(ParseAndComplete(record, " P 4 2 3 -1n"));
   const Tolvex& g = record.Group;
   ASSERT_EQ(g.GeneratorCount, 4);
   EXPECT_EQ(record.Operations[g.GeneratorIndex[3]].R, RotationFromXYZ("-x,-y,-z"));

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "driver/error.h"
-#include "group_fixture.h"
+#include "completed_group.h"
 #include "tables/centring_matrices.h"
 #include "tables/group_names.h"
 #include "tables/setting_table.h"
@@ -20,6 +20,7 @@ namespace {
 
 using testing::GroupRecord;
 using testing::GroupTest;
+using testing::ParseAndComplete;
 using testing::RotationFromXYZ;
 
 class CompletionTest : public GroupTest {};
@@ -62,9 +63,7 @@ TEST_F(CompletionTest, CompactFormOfTheList) {
     SCOPED_TRACE(std::string(c.Hall) + " mode " + std::to_string(c.ExpandMode));
     SgError = nullptr;
     GroupRecord record(c.ExpandMode);
-    record.Parse(c.Hall);
-    ASSERT_EQ(SgError, nullptr);
-    ASSERT_EQ(CompleteTolvex(record.Group), 0) << SgError;
+    if (!ParseAndComplete(record, c.Hall)) continue;
     const Tolvex& g = record.Group;
     EXPECT_EQ(g.ListSize, c.ListSize);
     EXPECT_EQ(g.CentricCode, c.CentricCode);
@@ -85,15 +84,13 @@ TEST_F(CompletionTest, CompactFormOfTheList) {
 
 TEST_F(CompletionTest, InversionOffTheOriginIsSecondAndTranslationsTidied) {
   GroupRecord offOrigin(0);
-  offOrigin.Parse(" P 2 -1a");
-  ASSERT_EQ(CompleteTolvex(offOrigin.Group), 0) << SgError;
+  ASSERT_TRUE(ParseAndComplete(offOrigin, " P 2 -1a"));
   EXPECT_EQ(offOrigin.Operations[1].R, RotationFromXYZ("-x,-y,-z"));
   EXPECT_EQ(offOrigin.Operations[1].T, (Vec3{6, 0, 0}));
 
   // Of (1/2 1/2 0) and (0 0 1/2) the one with two zero components is kept.
   GroupRecord centred(1);
-  centred.Parse(" I 2ab");
-  ASSERT_EQ(CompleteTolvex(centred.Group), 0) << SgError;
+  ASSERT_TRUE(ParseAndComplete(centred, " I 2ab"));
   EXPECT_EQ(centred.Operations[1].R, RotationFromXYZ("-x,-y,z"));
   EXPECT_EQ(centred.Operations[1].T, (Vec3{0, 0, 6}));
 }
@@ -114,8 +111,7 @@ TEST_F(CompletionTest, PowersFollowTheirRotation) {
     SCOPED_TRACE(c.Hall);
     SgError = nullptr;
     GroupRecord record(1);
-    record.Parse(c.Hall);
-    ASSERT_EQ(CompleteTolvex(record.Group), 0) << SgError;
+    if (!ParseAndComplete(record, c.Hall)) continue;
     ASSERT_EQ(record.Group.ListSize, static_cast<int>(c.Rotations.size()));
     for (int k = 0; k < record.Group.ListSize; ++k) {
       EXPECT_EQ(record.Operations[k].R, RotationFromXYZ(c.Rotations[k])) << c.Rotations[k];
@@ -156,8 +152,7 @@ TEST_F(CompletionTest, CentringMatrixByLatticeAndUniqueAxis) {
     SCOPED_TRACE(c.Hall);
     SgError = nullptr;
     GroupRecord record(1);
-    record.Parse(c.Hall);
-    ASSERT_EQ(CompleteTolvex(record.Group), 0) << SgError;
+    if (!ParseAndComplete(record, c.Hall)) continue;
     EXPECT_EQ(record.Group.CentringMx, &TabCentringMx[c.Row - 1]);
   }
 }
@@ -242,38 +237,22 @@ void ExpectTableSettingFacts(const Tolvex& g, const TabSgNameRow& row) {
   }
 }
 
+// Each row is read twice: as a table symbol (compact list, the row preset)
+// and as a typed Hall symbol (full list, no row), which must find the first
+// row with that Hall symbol.
 TEST_F(CompletionTest, EveryTableSettingRebuildsItsOwnHallSymbol) {
   for (const TabSgNameRow& row : TabSgName) {
     if (row.HallSymbol == nullptr) break;
     SCOPED_TRACE(std::string(row.HallSymbol) + " (" + std::to_string(row.Number) + ")");
-    SgError = nullptr;
-    GroupRecord record(1);
-    record.Group.TabSgName = &row;
-    record.Parse(row.HallSymbol);
-    ASSERT_EQ(SgError, nullptr);
-    if (CompleteTolvex(record.Group) != 0) {
-      ADD_FAILURE() << SgError;
-      continue;
+    for (const bool typed : {false, true}) {
+      SCOPED_TRACE(typed ? "typed" : "from the table");
+      SgError = nullptr;
+      GroupRecord record(typed ? 0 : 1);
+      if (!typed) record.Group.TabSgName = &row;
+      if (!ParseAndComplete(record, row.HallSymbol)) continue;
+      EXPECT_EQ(record.Group.TabSgName, typed ? FirstRowWithHall(row.HallSymbol) : &row);
+      ExpectTableSettingFacts(record.Group, row);
     }
-    EXPECT_EQ(record.Group.TabSgName, &row);
-    ExpectTableSettingFacts(record.Group, row);
-  }
-}
-
-TEST_F(CompletionTest, TypedHallSymbolFindsTheFirstRowWithIt) {
-  for (const TabSgNameRow& row : TabSgName) {
-    if (row.HallSymbol == nullptr) break;
-    SCOPED_TRACE(std::string(row.HallSymbol) + " (" + std::to_string(row.Number) + ")");
-    SgError = nullptr;
-    GroupRecord record(0);
-    record.Parse(row.HallSymbol);
-    ASSERT_EQ(SgError, nullptr);
-    if (CompleteTolvex(record.Group) != 0) {
-      ADD_FAILURE() << SgError;
-      continue;
-    }
-    EXPECT_EQ(record.Group.TabSgName, FirstRowWithHall(row.HallSymbol));
-    ExpectTableSettingFacts(record.Group, row);
   }
 }
 
