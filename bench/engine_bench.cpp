@@ -117,6 +117,7 @@ void BM_WholePassAll(benchmark::State& state) {
       CompleteTolvex(r.Group);
       ComputeSiVectors(r.Group);
       benchmark::DoNotOptimize(FindReferenceSpaceGroup(r.Group, CBMx, InvCBMx));
+      if (SgError != nullptr) state.SkipWithError(SgError);
     }
 }
 BENCHMARK(BM_WholePassAll)->Unit(benchmark::kMillisecond);
