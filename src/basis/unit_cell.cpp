@@ -71,17 +71,16 @@ double AngleAbout(const UnitCell& cell, int axis) {
 
 bool IsCosine(double value) { return value >= -1.0 && value <= 1.0; }
 
+// An angle within 1e-6 rad of 90 degrees is a right angle exactly. Anything
+// outside that closed interval, a value that is not a number included, keeps
+// its ordinary sine and cosine, so an impossible angle makes the cell invalid.
+bool IsNearRightAngle(double angle) { return angle >= NearRightLow && angle <= NearRightHigh; }
+
 }  // namespace
 
-double CellSin(double angle) {
-  if (angle < NearRightLow || angle > NearRightHigh) return std::sin(angle);
-  return 1.0;
-}
+double CellSin(double angle) { return IsNearRightAngle(angle) ? 1.0 : std::sin(angle); }
 
-double CellCos(double angle) {
-  if (angle < NearRightLow || angle > NearRightHigh) return std::cos(angle);
-  return 0.0;
-}
+double CellCos(double angle) { return IsNearRightAngle(angle) ? 0.0 : std::cos(angle); }
 
 void MetricTensor(const UnitCell& cell, double out[3][3]) {
   out[0][0] = cell.a * cell.a;

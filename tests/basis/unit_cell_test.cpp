@@ -162,6 +162,18 @@ TEST(CellTrigonometry, AngleWithinOneMicroradianOfNinetyDegreesIsExact) {
   }
 }
 
+// A value that is not a number is no right angle: it must make the cell
+// invalid instead of passing as 90 degrees.
+TEST(CellTrigonometry, NotANumberIsNoRightAngle) {
+  const double nan = std::nan("");
+  EXPECT_TRUE(std::isnan(CellSin(nan)));
+  EXPECT_TRUE(std::isnan(CellCos(nan)));
+  UnitCell cell = TypedCell({3, 4, 5, 90, 90, 90}, 6);
+  cell.gamma = nan;
+  cell.SinStale = cell.CosStale = 1;
+  EXPECT_EQ(ReciprocalCell(cell, nullptr), -1);
+}
+
 TEST(ReciprocalCell, OfAReciprocalCellIsTheCellAgain) {
   UnitCell cell = TypedCell({3, 4, 5, 80, 95, 110}, 6);
   cell.SinStale = cell.CosStale = 1;

@@ -197,6 +197,9 @@ TEST(UnitCells, ImpossibleCellsEndTheRun) {
       {{"-UnitCell=10 11", "Pm-3m", "Pm-3m"}, "tolvex: Error: Illegal UnitCell or SpaceGroup\n"},
       {{"-UnitCell=1 2 3 90 90 0", "P1", "P1"}, "tolvex: Error: Illegal UnitCell\n"},
       {{"-UnitCell=1 2 3 90 90 0", "P1", "P1", "-ClearError"}, "tolvex: Error: Illegal UnitCell\n"},
+      // An angle that is not a number is no right angle.
+      {{"-UnitCell=6 nan", "146:R", "146:H"}, "tolvex: Error: Illegal UnitCell\n"},
+      {{"-UnitCell=1 2 3 90 90 inf", "P1", "P1"}, "tolvex: Error: Illegal UnitCell\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Args[0]);

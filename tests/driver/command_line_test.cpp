@@ -29,7 +29,9 @@ TEST(OptionMatching, WholeArgumentOrPrefixIgnoringCase) {
     SCOPED_TRACE(c.Argument);
     EXPECT_EQ(CompareNoCase(c.Argument, c.Option) == 0, c.Whole == 0);
     EXPECT_EQ(CompareNoCasePrefix(c.Argument, c.Option) == 0, c.Prefix == 0);
-    if (c.Whole == -1) EXPECT_EQ(CompareNoCase(c.Argument, c.Option), -1);
+    if (c.Whole == -1) {
+      EXPECT_EQ(CompareNoCase(c.Argument, c.Option), -1);
+    }
   }
 }
 

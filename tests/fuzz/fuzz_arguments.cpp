@@ -1,10 +1,7 @@
 // Fuzz target for the whole tool: the input is split at NUL bytes into a short
 // argument vector and the driver runs over it in-process.
-#include <unistd.h>
-
 #include <csetjmp>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -20,8 +17,12 @@ constexpr std::size_t MaxArguments = 8;
 std::jmp_buf RunEnded;
 
 // A run that ends early (usage text, an error, AbortWithMessage) comes back
-// here instead of ending the fuzzer's process.
-[[noreturn]] void ReturnToFuzzer(int) { std::longjmp(RunEnded, 1); }
+// here instead of ending the fuzzer's process. Every early end is a failure
+// of the run, so its status is 1.
+[[noreturn]] void ReturnToFuzzer(int status) {
+  tolvex_fuzz::Require(status == 1);
+  std::longjmp(RunEnded, 1);
+}
 
 // The tool's own streams are noise for the fuzzer: libFuzzer is asked to
 // discard standard output and standard error (it keeps a copy of standard
@@ -47,7 +48,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   tolvex_fuzz::ArgumentVector arguments(data, size, MaxArguments);
-  if (setjmp(RunEnded) == 0) tolvex::RunTolvex(arguments.Count(), arguments.Vector());
-  std::fflush(stdout);
+  if (setjmp(RunEnded) == 0) {
+    const int status = tolvex::RunTolvex(arguments.Count(), arguments.Vector());
+    tolvex_fuzz::Require(status == 0 || status == 1);
+  }
   return 0;
 }

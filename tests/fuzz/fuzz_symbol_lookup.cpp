@@ -1,0 +1,24 @@
+// Fuzz target for the symbol lookup: the first byte is the convention, the
+// rest the symbol as a user might type it.
+#include <cstdint>
+
+#include "driver/error.h"
+#include "fuzz_input.h"
+#include "tables/setting_table.h"
+#include "tables/symbol_lookup.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const tolvex_fuzz::ExactText symbol(data + 1, size - 1);
+  tolvex::SgError = nullptr;
+  const tolvex::TabSgNameRow* row = tolvex::FindSettingRow(symbol.Get(), data[0]);
+  // A row found is one of the table's 530; the table itself is sound, so the
+  // lookup never has a message to leave.
+  if (row != nullptr)
+    tolvex_fuzz::Require(row >= &tolvex::TabSgName.front() && row < &tolvex::TabSgName.back());
+  tolvex_fuzz::Require(tolvex::SgError == nullptr);
+
+  const int number = tolvex::FindSchoenfliesNumber(symbol.Get());
+  tolvex_fuzz::Require(number == -1 || (number >= 1 && number <= 230));
+  return 0;
+}
