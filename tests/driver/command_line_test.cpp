@@ -1,4 +1,5 @@
-// Option matching and the reading of the -ListTable= and -UnitCell= values.
+// Option matching, the reading of the -ListTable= and -UnitCell= values, and
+// the first-message-wins rule of the error slot.
 #include "driver/command_line.h"
 
 #include <gtest/gtest.h>
