@@ -62,14 +62,6 @@ RotMx Subtract(const RotMx& A, const RotMx& B) {
   return result;
 }
 
-const RotMx InversionRotMx = {-1, 0, 0, 0, -1, 0, 0, 0, -1};
-
-RTMx NegatedSeitzMx(const RTMx& S) {
-  RTMx result{NegatedRotation(S.R), {}};
-  for (int k = 0; k < 3; ++k) result.T[k] = PositiveRemainder(-S.T[k], STBF);
-  return result;
-}
-
 int StartFailed() {
   RecordSgError("Internal Error: StartFixAxes()");
   return -1;

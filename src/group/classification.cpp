@@ -434,7 +434,7 @@ int BuildHSym(Tolvex& group) {
       centreMark = true;
     } else {
       SpelledGenerator inversion{};
-      if (GetRotMxInfo(NegatedRotation(IdentityRotMx), &inversion.Info) != -1) {
+      if (GetRotMxInfo(InversionRotMx, &inversion.Info) != -1) {
         RecordSgError("Internal Error: BuildHSym(): Corrupt GetRotMxInfo()");
         return -1;
       }

@@ -216,8 +216,7 @@ int ReduceInversionPairs(Tolvex& group) {
       RemoveOperation(group, k);
       continue;
     }
-    RTMx partner{NegatedRotation(S.R), {}};
-    for (int i = 0; i < 3; ++i) partner.T[i] = PositiveRemainder(-S.T[i], STBF);
+    const RTMx partner = NegatedSeitzMx(S);
     if (IsStoredExactly(group, partner)) {
       RemoveOperation(group, k);
       continue;

@@ -184,7 +184,7 @@ int ExpandSeitzMx(Tolvex& group, const RTMx& S) {
 }
 
 int ExpandInversion(Tolvex& group) {
-  return ExpandSeitzMx(group, RTMx{NegatedRotation(IdentityRotMx), {0, 0, 0}});
+  return ExpandSeitzMx(group, RTMx{InversionRotMx, {0, 0, 0}});
 }
 
 int ExpandLatticeTr(Tolvex& group, const LatticeTr& lattice) {
@@ -207,7 +207,7 @@ int ShiftOrigin(Tolvex& group) {
   if (group.CentricCode != -1) return 1;
 
   // The implied inversion moves to S and must now be stored explicitly.
-  RTMx inversion{NegatedRotation(IdentityRotMx), {0, 0, 0}};
+  RTMx inversion{InversionRotMx, {0, 0, 0}};
   for (int c = 0; c < 3; ++c) inversion.T[c] = PositiveRemainder(2 * S[c], STBF);
   if (StoreSeitzMx(group, inversion) < 0) return -1;
   group.CentricCode = 0;

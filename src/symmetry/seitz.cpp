@@ -53,6 +53,12 @@ RotMx NegatedRotation(const RotMx& R) {
   return result;
 }
 
+RTMx NegatedSeitzMx(const RTMx& S) {
+  RTMx result{NegatedRotation(S.R), {}};
+  for (int k = 0; k < 3; ++k) result.T[k] = PositiveRemainder(-S.T[k], STBF);
+  return result;
+}
+
 RTMx RTMxProduct(const RTMx& A, const RTMx& B, int factor, int modulus) {
   RTMx result{};
   result.R = RotationProduct(A.R, B.R);

@@ -20,6 +20,7 @@ struct RTMx {
 constexpr int STBF = 12;  // Seitz translations are held in twelfths
 
 constexpr RotMx IdentityRotMx = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+constexpr RotMx InversionRotMx = {-1, 0, 0, 0, -1, 0, 0, 0, -1};
 
 // value mod modulus in 0..modulus-1; a modulus of 0 or less leaves it unchanged.
 int PositiveRemainder(int value, int modulus);
@@ -33,6 +34,8 @@ void ConjugateRotation(RotMx& M, const RotMx& A, const RotMx& B);
 // The transposed cofactor matrix; the inverse when the determinant is +1.
 RotMx RotationAdjugate(const RotMx& R);
 RotMx NegatedRotation(const RotMx& R);
+// The inversion at the origin times S: (-R, -T), the translation reduced into 0..11.
+RTMx NegatedSeitzMx(const RTMx& S);
 // B first, then A; the translation is reduced into 0..11.
 RTMx SeitzProduct(const RTMx& A, const RTMx& B);
 // R = A.R B.R, T = A.R B.T + factor A.T, T reduced when modulus > 0.

@@ -9,6 +9,9 @@
 namespace tolvex {
 namespace testing {
 
+// The identity rotation of a change of basis, in twelfths.
+constexpr RotMx Identity12 = {12, 0, 0, 0, 12, 0, 0, 0, 12};
+
 // Parses and completes a Hall symbol into the record: compact (ExpandMode 1)
 // with its table row preset, as for a symbol looked up in the table, or in
 // full (ExpandMode 0) without a row, as for a typed Hall symbol. False when

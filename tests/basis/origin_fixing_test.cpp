@@ -17,8 +17,8 @@ using testing::BuildCandidate;
 using testing::BuildCompleted;
 using testing::GroupRecord;
 using testing::GroupTest;
+using testing::Identity12;
 
-const RotMx Identity12 = {12, 0, 0, 0, 12, 0, 0, 0, 12};
 const RotMx ZeroMx = {0, 0, 0, 0, 0, 0, 0, 0, 0};
 
 RTMx IdentityPair() { return RTMx{Identity12, {0, 0, 0}}; }

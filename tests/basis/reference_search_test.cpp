@@ -20,9 +20,9 @@ using testing::BuildCandidate;
 using testing::BuildCompleted;
 using testing::GroupRecord;
 using testing::GroupTest;
+using testing::Identity12;
 using testing::ReferenceRow;
 
-const RotMx Identity12 = {12, 0, 0, 0, 12, 0, 0, 0, 12};
 
 RotMx Times12(const RotMx& R) {
   RotMx result{};

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "cli_runner.h"
 #include "tables/setting_table.h"
+#include "../tables/row_helpers.h"
 
 using tolvex_cli::CliResult;
 using tolvex_cli::RunCli;
@@ -83,11 +83,6 @@ int CentringVectors(const char* hallSymbol) {
   }
 }
 
-std::string RowSymbol(const tolvex::TabSgNameRow& row) {
-  std::string s = std::to_string(row.Number);
-  if (row.Extension[0] != '\0') s += std::string(":") + row.Extension;
-  return s;
-}
 
 bool Contains(const std::vector<std::string>& names, const std::string& name) {
   for (const std::string& n : names)
@@ -102,7 +97,7 @@ std::string CheckDescription(const CliResult& r, const tolvex::TabSgNameRow& row
   if (r.Out.find("tolvex: ") != std::string::npos) return "error message in output";
   const std::vector<std::string> lines = SplitLines(r.Out);
   if (lines.size() < 8) return "output too short";
-  const std::string head = "Space Group  " + RowSymbol(row) + "  " +
+  const std::string head = "Space Group  " + tolvex::RowKey(&row) + "  " +
                            tolvex::SchoenfliesName(row.Number) + "  ";
   const std::string tail = std::string("  ") + row.HallSymbol;
   const std::string& line = lines[1];
@@ -126,22 +121,15 @@ std::string CheckDescription(const CliResult& r, const tolvex::TabSgNameRow& row
   return "";
 }
 
-// The first row that carries the same Hall symbol (68 has three shared pairs).
-const tolvex::TabSgNameRow& FirstRowWithHallSymbol(const char* hallSymbol) {
-  for (const tolvex::TabSgNameRow& row : tolvex::TabSgName)
-    if (row.HallSymbol != nullptr && std::strcmp(row.HallSymbol, hallSymbol) == 0) return row;
-  return tolvex::TabSgName.back();
-}
-
 TEST(AllSettings, EachRowByNumberAndExtensionAndByHallSymbol) {
   std::vector<std::string> failures;
   for (const tolvex::TabSgNameRow& row : tolvex::TabSgName) {
     if (row.HallSymbol == nullptr) break;
-    const std::string symbol = RowSymbol(row);
+    const std::string symbol = tolvex::RowKey(&row);
     std::string problem = CheckDescription(RunCli({symbol}), row);
     if (!problem.empty()) failures.push_back(symbol + ": " + problem);
     problem = CheckDescription(RunCli({"-Hall", row.HallSymbol}),
-                               FirstRowWithHallSymbol(row.HallSymbol));
+                               *tolvex::FirstRowWithHallSymbol(row.HallSymbol));
     if (!problem.empty()) failures.push_back(std::string("-Hall '") + row.HallSymbol + "': " + problem);
   }
   std::string report;

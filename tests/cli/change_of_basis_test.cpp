@@ -8,17 +8,13 @@
 
 #include "cli_runner.h"
 #include "tables/setting_table.h"
+#include "../tables/row_helpers.h"
 
 using tolvex_cli::CliResult;
 using tolvex_cli::RunCli;
 
 namespace {
 
-std::string RowSymbol(const tolvex::TabSgNameRow& row) {
-  std::string s = std::to_string(row.Number);
-  if (row.Extension[0] != '\0') s += std::string(":") + row.Extension;
-  return s;
-}
 
 std::vector<const tolvex::TabSgNameRow*> RowsOf(int number) {
   std::vector<const tolvex::TabSgNameRow*> rows;
@@ -65,9 +61,9 @@ TEST_P(NumberRange, EverySettingReachesItsReferenceAndVerifies) {
   for (int number = GetParam().first; number <= GetParam().second; ++number) {
     const tolvex::TabSgNameRow* reference = ReferenceRowOf(number);
     const std::string referenceLine =
-        "Change of Basis => Reference Setting  " + RowSymbol(*reference) + "  ";
+        "Change of Basis => Reference Setting  " + tolvex::RowKey(reference) + "  ";
     for (const tolvex::TabSgNameRow* row : RowsOf(number)) {
-      const std::string symbol = RowSymbol(*row);
+      const std::string symbol = tolvex::RowKey(row);
       const CliResult r = RunCli({symbol, "-Standard", "-Verify"});
       std::string problem = Problem(r, 3);
       if (problem.empty() && Count(r.Out, referenceLine) != 2) problem = "reference row";
@@ -83,8 +79,10 @@ TEST_P(NumberRange, EveryPairOfSettingsOfOneGroupVerifies) {
     const std::vector<const tolvex::TabSgNameRow*> rows = RowsOf(number);
     for (const tolvex::TabSgNameRow* a : rows)
       for (const tolvex::TabSgNameRow* b : rows) {
-        const std::string problem = Problem(RunCli({RowSymbol(*a), RowSymbol(*b), "-Verify"}), 3);
-        if (!problem.empty()) failures.push_back(RowSymbol(*a) + " " + RowSymbol(*b) + ": " + problem);
+        const std::string symbolA = tolvex::RowKey(a);
+        const std::string symbolB = tolvex::RowKey(b);
+        const std::string problem = Problem(RunCli({symbolA, symbolB, "-Verify"}), 3);
+        if (!problem.empty()) failures.push_back(symbolA + " " + symbolB + ": " + problem);
       }
   }
   ReportFailures(failures);

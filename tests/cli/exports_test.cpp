@@ -14,6 +14,7 @@
 #include "cli_runner.h"
 #include "tables/setting_table.h"
 #include "triplets.h"
+#include "../tables/row_helpers.h"
 
 using tolvex_cli::BinaryPath;
 using tolvex_cli::CliResult;
@@ -71,11 +72,6 @@ const Centring* CentringOfHallSymbol(const char* hallSymbol) {
   return CentringWhere([letter](const Centring& c) { return c.Letter == letter; });
 }
 
-std::string RowSymbol(const tolvex::TabSgNameRow& row) {
-  std::string s = std::to_string(row.Number);
-  if (row.Extension[0] != '\0') s += std::string(":") + row.Extension;
-  return s;
-}
 
 std::string Format(const char* format, int a, int b = 0, int c = 0, int d = 0) {
   char text[80];
@@ -471,7 +467,7 @@ TEST_P(EveryTableSetting, WritesEveryFormatOfItsFullGroup) {
   for (const tolvex::TabSgNameRow& row : tolvex::TabSgName) {
     if (row.HallSymbol == nullptr || row.Number < GetParam().First || row.Number > GetParam().Last) continue;
     Setting s;
-    s.Symbol = RowSymbol(row);
+    s.Symbol = tolvex::RowKey(&row);
     s.Number = row.Number;
     s.Lattice = CentringOfHallSymbol(row.HallSymbol);
     if (s.Lattice == nullptr) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tables/setting_table.h"
+#include "../tables/row_helpers.h"
 
 namespace {
 
@@ -22,11 +23,6 @@ std::string Arguments(const std::vector<std::string>& arguments) {
   return joined;
 }
 
-std::string RowSymbol(const tolvex::TabSgNameRow& row) {
-  std::string s = std::to_string(row.Number);
-  if (row.Extension[0] != '\0') s += std::string(":") + row.Extension;
-  return s;
-}
 
 // The first label as typed, blanks for the underscores ("P 1 21/c 1").
 std::string FirstLabel(const tolvex::TabSgNameRow& row) {
@@ -97,8 +93,8 @@ int main(int argc, char** argv) {
   }
   for (const tolvex::TabSgNameRow& row : tolvex::TabSgName) {
     if (row.HallSymbol == nullptr) break;
-    const std::string symbol = RowSymbol(row);
-    const std::string first = RowSymbol(*FirstRowOf(row.Number));
+    const std::string symbol = tolvex::RowKey(&row);
+    const std::string first = tolvex::RowKey(FirstRowOf(row.Number));
     arguments.push_back(Arguments({symbol, "-XYZ", "-v"}));
     arguments.push_back(Arguments({symbol, "-Standard", "-Verify", "-UnitCell=5 6 7 80 85 95"}));
     arguments.push_back(Arguments({first, symbol, "-Verify", "-hklList"}));

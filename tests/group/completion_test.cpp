@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "tables/centring_matrices.h"
 #include "tables/group_names.h"
 #include "tables/setting_table.h"
+#include "../tables/row_helpers.h"
 
 namespace tolvex {
 namespace {
@@ -24,14 +24,6 @@ using testing::ParseAndComplete;
 using testing::RotationFromXYZ;
 
 class CompletionTest : public GroupTest {};
-
-const TabSgNameRow* FirstRowWithHall(const char* hall) {
-  for (const TabSgNameRow& row : TabSgName) {
-    if (row.HallSymbol == nullptr) break;
-    if (std::strcmp(row.HallSymbol, hall) == 0) return &row;
-  }
-  return nullptr;
-}
 
 TEST_F(CompletionTest, CompactFormOfTheList) {
   struct Case {
@@ -175,7 +167,7 @@ TEST_F(CompletionTest, Failures) {
   // The symbol was looked up under the row of " P 1" but spells another group.
   SgError = nullptr;
   GroupRecord mismatch(1);
-  mismatch.Group.TabSgName = FirstRowWithHall(" P 1");
+  mismatch.Group.TabSgName = FirstRowWithHallSymbol(" P 1");
   ASSERT_NE(mismatch.Group.TabSgName, nullptr);
   mismatch.Parse("-P 1");
   EXPECT_EQ(CompleteTolvex(mismatch.Group), -1);
@@ -250,7 +242,7 @@ TEST_F(CompletionTest, EveryTableSettingRebuildsItsOwnHallSymbol) {
       GroupRecord record(typed ? 0 : 1);
       if (!typed) record.Group.TabSgName = &row;
       if (!ParseAndComplete(record, row.HallSymbol)) continue;
-      EXPECT_EQ(record.Group.TabSgName, typed ? FirstRowWithHall(row.HallSymbol) : &row);
+      EXPECT_EQ(record.Group.TabSgName, typed ? FirstRowWithHallSymbol(row.HallSymbol) : &row);
       ExpectTableSettingFacts(record.Group, row);
     }
   }

@@ -1,5 +1,5 @@
 // Naming rows of the table of settings in tests: finding a row by number and
-// extension, and writing a row back as "number:extension".
+// extension or by Hall symbol, and writing a row back as "number:extension".
 #pragma once
 
 #include <cstring>
@@ -18,7 +18,16 @@ inline const TabSgNameRow* FindRow(int number, const char* extension) {
   return nullptr;
 }
 
-// "14:b1", "223", or "none" for a null row.
+// The first row that carries the Hall symbol (68 has three shared pairs), or null.
+inline const TabSgNameRow* FirstRowWithHallSymbol(const char* hallSymbol) {
+  for (const TabSgNameRow& row : TabSgName) {
+    if (row.HallSymbol == nullptr) break;
+    if (std::strcmp(row.HallSymbol, hallSymbol) == 0) return &row;
+  }
+  return nullptr;
+}
+
+// "14:b1", "223", or "none" for a null row: the symbol a user types for it.
 inline std::string RowKey(const TabSgNameRow* row) {
   if (row == nullptr) return "none";
   std::string key = std::to_string(row->Number);
