@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "basis/reference_search.h"
-#include "driver/error.h"
+#include "core/error.h"
 #include "group/completion.h"
 #include "group/hall_parser.h"
 #include "seminvariants/seminvariants.h"
-#include "tables/setting_table.h"
-#include "tables/symbol_lookup.h"
+#include "data/setting_table.h"
+#include "symbols/symbol_lookup.h"
 
 namespace tolvex {
 namespace {

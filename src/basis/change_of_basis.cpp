@@ -2,7 +2,7 @@
 // seventy-seconds), one Seitz matrix in the new basis, and a whole group carried over.
 #include "basis/change_of_basis.h"
 
-#include "driver/error.h"
+#include "core/error.h"
 
 namespace tolvex {
 

@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "basis/change_of_basis.h"
-#include "driver/error.h"
-#include "tables/reference_tables.h"
+#include "core/error.h"
+#include "data/reference_tables.h"
 
 namespace tolvex {
 

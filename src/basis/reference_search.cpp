@@ -7,11 +7,11 @@
 
 #include "basis/change_of_basis.h"
 #include "basis/origin_fixing.h"
-#include "driver/error.h"
+#include "core/error.h"
 #include "group/hall_parser.h"
-#include "tables/centring_matrices.h"
-#include "tables/group_names.h"
-#include "tables/reference_tables.h"
+#include "data/centring_matrices.h"
+#include "data/group_names.h"
+#include "data/reference_tables.h"
 
 namespace tolvex {
 

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "driver/error.h"
-#include "tables/group_names.h"
+#include "core/error.h"
+#include "data/group_names.h"
 
 namespace tolvex {
 

@@ -5,10 +5,10 @@
 #include <array>
 #include <cstdlib>
 
-#include "driver/error.h"
-#include "tables/group_names.h"
-#include "tables/hall_translations.h"
-#include "tables/origin_shift_steps.h"
+#include "core/error.h"
+#include "data/group_names.h"
+#include "data/hall_translations.h"
+#include "data/origin_shift_steps.h"
 
 namespace tolvex {
 

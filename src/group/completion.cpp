@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "driver/error.h"
+#include "core/error.h"
 #include "group/classification.h"
-#include "tables/centring_matrices.h"
+#include "data/centring_matrices.h"
 
 namespace tolvex {
 

@@ -4,9 +4,9 @@
 
 #include <cctype>
 
-#include "driver/error.h"
-#include "tables/hall_translations.h"
-#include "tables/rotation_axes.h"
+#include "core/error.h"
+#include "data/hall_translations.h"
+#include "core/rotation_axes.h"
 
 namespace tolvex {
 

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "driver/error.h"
+#include "core/error.h"
 
 namespace tolvex {
 
@@ -229,6 +229,15 @@ int FindOperationIndex(const Tolvex& group, int order, int exact, int axis, int 
     return k;
   }
   return -1;
+}
+
+const RotMxInfo* RotMxInfoAt(const Tolvex& group, int index, RotMxInfo& buffer) {
+  if (group.ListRotMxInfo != nullptr) return &group.ListRotMxInfo[index];
+  if (GetRotMxInfo(group.ListSeitzMx[index].R, &buffer) == 0) {
+    RecordSgError("Error: Illegal SeitzMx in list");
+    return nullptr;
+  }
+  return &buffer;
 }
 
 }  // namespace tolvex

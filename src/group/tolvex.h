@@ -4,10 +4,10 @@
 
 #include <array>
 
-#include "symmetry/rotation_info.h"
-#include "symmetry/seitz.h"
-#include "tables/lattice_types.h"
-#include "tables/setting_table.h"
+#include "core/rotation_info.h"
+#include "core/seitz.h"
+#include "data/lattice_types.h"
+#include "data/setting_table.h"
 
 namespace tolvex {
 
@@ -68,5 +68,10 @@ int FindOperationIndex(const Tolvex& group, int order, int exact, int axis, int 
 int IsLatticeTranslation(const LatticeTr& lattice, const Vec3& t);
 // 1 rotation parts differ; 0 B.T = A.T + a centring vector (mod 12); -1 otherwise.
 int CompareModLattice(const LatticeTr& lattice, const RTMx& A, const RTMx& B);
+
+// The classification of operation `index` of the record: its ListRotMxInfo
+// entry when the record has one, else computed into buffer. Null after
+// recording "Error: Illegal SeitzMx in list".
+const RotMxInfo* RotMxInfoAt(const Tolvex& group, int index, RotMxInfo& buffer);
 
 }  // namespace tolvex

@@ -3,11 +3,11 @@
 #include "output/export_formats.h"
 
 #include "basis/change_of_basis.h"
-#include "driver/error.h"
+#include "core/error.h"
 #include "output/xyz_format.h"
-#include "tables/group_names.h"
-#include "tables/symbol_lookup.h"
-#include "tables/symbol_printing.h"
+#include "data/group_names.h"
+#include "symbols/symbol_lookup.h"
+#include "output/symbol_printing.h"
 
 namespace tolvex {
 

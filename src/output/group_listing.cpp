@@ -4,10 +4,10 @@
 
 #include <cstddef>
 
-#include "driver/error.h"
+#include "core/error.h"
 #include "output/xyz_format.h"
-#include "symmetry/rotation_info.h"
-#include "tables/group_names.h"
+#include "core/rotation_info.h"
+#include "data/group_names.h"
 
 namespace tolvex {
 

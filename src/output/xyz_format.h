@@ -2,7 +2,7 @@
 // group listing, the export formats and changes of basis.
 #pragma once
 
-#include "symmetry/seitz.h"
+#include "core/seitz.h"
 
 namespace tolvex {
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <new>
 
-#include "driver/error.h"
-#include "tables/group_names.h"
-#include "tables/si_candidates.h"
+#include "core/error.h"
+#include "data/group_names.h"
+#include "data/si_candidates.h"
 
 namespace tolvex {
 

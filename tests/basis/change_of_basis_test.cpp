@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "../group/completed_group.h"
-#include "driver/error.h"
+#include "support/completed_group.h"
+#include "core/error.h"
 #include "group/completion.h"
 
 namespace tolvex {

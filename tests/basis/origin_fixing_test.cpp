@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "basis/change_of_basis.h"
-#include "completed_group.h"
-#include "tables/reference_tables.h"
+#include "support/reference_groups.h"
+#include "data/reference_tables.h"
 
 namespace tolvex {
 namespace {

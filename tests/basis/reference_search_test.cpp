@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "basis/change_of_basis.h"
-#include "completed_group.h"
-#include "tables/group_names.h"
-#include "tables/reference_tables.h"
+#include "support/reference_groups.h"
+#include "data/group_names.h"
+#include "data/reference_tables.h"
 
 namespace tolvex {
 namespace {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "driver/error.h"
-#include "tables/group_names.h"
+#include "core/error.h"
+#include "data/group_names.h"
 
 namespace tolvex {
 namespace {

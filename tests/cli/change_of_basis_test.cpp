@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "cli_runner.h"
-#include "tables/setting_table.h"
-#include "../tables/row_helpers.h"
+#include "data/setting_table.h"
+#include "support/row_helpers.h"
 
 using tolvex_cli::CliResult;
 using tolvex_cli::RunCli;

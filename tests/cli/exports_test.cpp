@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "cli_runner.h"
-#include "tables/setting_table.h"
+#include "data/setting_table.h"
 #include "triplets.h"
-#include "../tables/row_helpers.h"
+#include "support/row_helpers.h"
 
 using tolvex_cli::BinaryPath;
 using tolvex_cli::CliResult;

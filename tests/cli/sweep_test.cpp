@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "../tables/row_helpers.h"
+#include "support/row_helpers.h"
 #include "cli_runner.h"
-#include "tables/setting_table.h"
+#include "data/setting_table.h"
 
 using tolvex_cli::CliResult;
 using tolvex_cli::RunCli;

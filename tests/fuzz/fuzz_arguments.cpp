@@ -5,8 +5,8 @@
 #include <cstring>
 #include <vector>
 
-#include "driver/error.h"
-#include "driver/run.h"
+#include "core/error.h"
+#include "cli/run.h"
 #include "fuzz_input.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "fuzz_input.h"
-#include "tables/extension.h"
-#include "tables/setting_table.h"
+#include "symbols/extension.h"
+#include "data/setting_table.h"
 
 namespace {
 

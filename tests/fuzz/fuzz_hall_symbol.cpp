@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "driver/error.h"
+#include "core/error.h"
 #include "fuzz_input.h"
 #include "group/completion.h"
 #include "group/hall_parser.h"

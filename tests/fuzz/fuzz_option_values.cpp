@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "driver/command_line.h"
+#include "cli/command_line.h"
 #include "fuzz_input.h"
 
 namespace {

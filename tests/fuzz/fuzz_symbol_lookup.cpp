@@ -2,10 +2,10 @@
 // rest the symbol as a user might type it.
 #include <cstdint>
 
-#include "driver/error.h"
+#include "core/error.h"
 #include "fuzz_input.h"
-#include "tables/setting_table.h"
-#include "tables/symbol_lookup.h"
+#include "data/setting_table.h"
+#include "symbols/symbol_lookup.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "tables/setting_table.h"
-#include "../tables/row_helpers.h"
+#include "data/setting_table.h"
+#include "support/row_helpers.h"
 
 namespace {
 

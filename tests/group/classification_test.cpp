@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "driver/error.h"
-#include "completed_group.h"
-#include "tables/group_names.h"
+#include "core/error.h"
+#include "support/completed_group.h"
+#include "data/group_names.h"
 
 namespace tolvex {
 namespace {

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "driver/error.h"
-#include "completed_group.h"
-#include "tables/centring_matrices.h"
-#include "tables/group_names.h"
-#include "tables/setting_table.h"
-#include "../tables/row_helpers.h"
+#include "core/error.h"
+#include "support/completed_group.h"
+#include "data/centring_matrices.h"
+#include "data/group_names.h"
+#include "data/setting_table.h"
+#include "support/row_helpers.h"
 
 namespace tolvex {
 namespace {

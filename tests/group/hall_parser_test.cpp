@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "driver/error.h"
-#include "group_fixture.h"
-#include "tables/setting_table.h"
+#include "core/error.h"
+#include "support/group_fixture.h"
+#include "data/setting_table.h"
 
 namespace tolvex {
 namespace {

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "driver/error.h"
-#include "group_fixture.h"
+#include "core/error.h"
+#include "support/group_fixture.h"
 
 namespace tolvex {
 namespace {

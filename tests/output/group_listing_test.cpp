@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "hand_group.h"
-#include "tables/group_names.h"
+#include "support/hand_group.h"
+#include "data/group_names.h"
 
 namespace tolvex {
 namespace {

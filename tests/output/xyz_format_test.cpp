@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "hand_group.h"
+#include "support/hand_group.h"
 
 namespace tolvex {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "driver/error.h"
-#include "hand_groups.h"
+#include "core/error.h"
+#include "support/hand_groups.h"
 
 namespace tolvex {
 namespace {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "driver/error.h"
+#include "core/error.h"
 #include "group/completion.h"
 #include "group/hall_parser.h"
 #include "seminvariants/seminvariants.h"
-#include "tables/setting_table.h"
+#include "data/setting_table.h"
 
 namespace tolvex {
 namespace {

@@ -1,0 +1,194 @@
+// Reading the command line into the run's options and its settings list, the
+// usage text, and the echo line that repeats the command line.
+#include "cli/command_line.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/error.h"
+
+namespace tolvex {
+
+namespace {
+
+constexpr const char* ProgramName = "tolvex";
+constexpr double DegreesToRadians = 0.017453292519943295;
+
+// Upper case of a byte, compared as a signed byte.
+int UpperSigned(char c) {
+  return static_cast<signed char>(std::toupper(static_cast<unsigned char>(c)));
+}
+
+int CompareFolded(const char* argument, const char* option, bool prefixOnly) {
+  for (;; ++argument, ++option) {
+    if (*option == '\0') {
+      if (prefixOnly || *argument == '\0') return 0;
+      return 1;
+    }
+    if (*argument == '\0') return -1;
+    const int a = UpperSigned(*argument);
+    const int o = UpperSigned(*option);
+    if (a != o) return a < o ? -1 : 1;
+  }
+}
+
+bool IsWhiteSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// The plain flags, in the order in which the arguments are compared with them.
+struct FlagOption {
+  const char* Name;
+  int RunOptions::*Field;
+};
+const FlagOption FlagOptions[] = {
+    {"-CIF", &RunOptions::CIF},         {"-XYZ", &RunOptions::XYZ},
+    {"-AllXYZ", &RunOptions::AllXYZ},   {"-Maple", &RunOptions::Maple},
+    {"-Space", &RunOptions::Space},     {"-Shelx", &RunOptions::Shelx},
+    {"-Schakal", &RunOptions::Schakal}, {"-hklList", &RunOptions::hklList},
+    {"-Standard", &RunOptions::Standard},
+};
+
+int RunOptions::*FindOutputFlag(const char* argument) {
+  for (const FlagOption& flag : FlagOptions)
+    if (CompareNoCase(argument, flag.Name) == 0) return flag.Field;
+  return nullptr;
+}
+
+void AddSymbol(const char* argument, RunOptions& options) {
+  if (options.SettingCount >= MaxSettings) PrintUsage();
+  while (*argument == ' ' || *argument == '\t') ++argument;
+  SettingEntry& entry = options.Settings[options.SettingCount++];
+  entry = SettingEntry{};
+  entry.SymbolText = argument;
+  entry.Convention = options.ReadingMode;
+  // After -Hall a number still names a table setting.
+  if (entry.Convention == 'H' && std::isdigit(static_cast<unsigned char>(*argument)))
+    entry.Convention = 'A';
+}
+
+}  // namespace
+
+int CompareNoCase(const char* argument, const char* option) {
+  return CompareFolded(argument, option, false);
+}
+
+int CompareNoCasePrefix(const char* argument, const char* option) {
+  return CompareFolded(argument, option, true);
+}
+
+// The value is read as "%d%c" would read it, and only exactly one converted
+// item is accepted: an integer with nothing after it.
+int ParseListTableValue(const char* text, int& request) {
+  while (std::isspace(static_cast<unsigned char>(*text))) ++text;
+  char* end = nullptr;
+  errno = 0;
+  const long value = std::strtol(text, &end, 10);
+  if (end == text || *end != '\0' || errno == ERANGE) return -1;
+  if (value < 1 || value > 230) return -1;
+  request = static_cast<int>(value);
+  return 0;
+}
+
+int ParseUnitCellValues(const char* text, std::array<double, MaxUnitCellValues>& values) {
+  const int count = std::sscanf(text, "%lf%lf%lf%lf%lf%lf", &values[0], &values[1], &values[2],
+                                &values[3], &values[4], &values[5]);
+  if (count < 1) return 0;
+  for (int i = 3; i < count; ++i) values[i] *= DegreesToRadians;
+  return count;
+}
+
+void ReadCommandLine(int argc, char** argv, RunOptions& options) {
+  options = RunOptions{};
+  options.ReadingMode = 'A';
+  if (argc < 2) PrintUsage();
+
+  for (int i = 1; i < argc; ++i) {
+    const char* arg = argv[i];
+    if (CompareNoCase(arg, "-Hall") == 0) {
+      options.ReadingMode = 'H';
+      options.Convention = 0;
+    } else if (CompareNoCase(arg, "-VolA") == 0) {
+      options.ReadingMode = options.Convention = 'A';
+    } else if (CompareNoCase(arg, "-VolI") == 0 || CompareNoCase(arg, "-Vol1") == 0) {
+      options.ReadingMode = options.Convention = 'I';
+    } else if (CompareNoCasePrefix(arg, "-ListTable") == 0) {
+      const char* rest = arg + std::strlen("-ListTable");
+      if (*rest == '\0') {
+        options.TableRequest = -1;
+      } else if (*rest != '=' || ParseListTableValue(rest + 1, options.TableRequest) != 0) {
+        PrintUsage();
+      }
+    } else if (int RunOptions::*flag = FindOutputFlag(arg)) {
+      options.*flag = 1;
+    } else if (CompareNoCasePrefix(arg, "-UnitCell=") == 0) {
+      options.UnitCellCount = ParseUnitCellValues(arg + std::strlen("-UnitCell="), options.UnitCell);
+      if (options.UnitCellCount < 1) PrintUsage();
+    } else if (CompareNoCase(arg, "-v") == 0) {
+      options.Verbose = 1;
+    } else if (CompareNoCase(arg, "-Verify") == 0) {
+      options.Verify = 1;
+    } else if (CompareNoCase(arg, "-ClearError") == 0) {
+      options.ClearError = 1;
+    } else {
+      AddSymbol(arg, options);
+    }
+  }
+}
+
+void PrintUsage() {
+  static const char* const optionLines[] = {
+      "-Hall|VolA|VolI   select conventions",
+      "-ListTable[=#]    print [parts of] internal table",
+      "-CIF              print internal table in CIF format",
+      "-XYZ              print something like \"-x, y+1/2, z\"",
+      "-AllXYZ           print all symmetry operations",
+      "-Maple            print symmetry matrices in Maple format",
+      "-Space            print symmetry file for AVS SpaceModule",
+      "-Shelx            print Shelx LATT & SYMM cards",
+      "-Schakal          print Schakal DU & SY cards",
+      "-hklList          print simple hkl listing",
+      "-Standard         compute transformation to \"standard\" setting",
+      "-UnitCell=\"a..g\"  unit cell constants a, b, c, alpha, beta, gamma",
+      "-v                be more verbose",
+      "-Verify           debug option: verify transformations",
+      "-ClearError       debug option: clear errors and continue",
+  };
+  std::fflush(stdout);
+  std::fprintf(stderr, "usage: %s [options] [SpaceGroupName_or_# [SpaceGroupName_or_#]]\n",
+               ProgramName);
+  for (const char* line : optionLines) std::fprintf(stderr, "  %s\n", line);
+  std::fprintf(stderr, "\n");
+  std::fprintf(stderr, "examples: %s 68\n", ProgramName);
+  std::fprintf(stderr, "          %s C2/m:c2 -XYZ\n", ProgramName);
+  std::fprintf(stderr, "          %s \"Oh^3\" -Shelx\n", ProgramName);
+  std::fprintf(stderr, "          %s -Hall \"-F 4y 2\" -Standard\n", ProgramName);
+  std::fprintf(stderr, "          %s -VolI 15 -VolA 15\n", ProgramName);
+  std::fprintf(stderr, "          %s -ListTable=68\n", ProgramName);
+  EndRun(1);
+}
+
+void EchoCommandLine(int argc, char** argv, std::FILE* out) {
+  std::fputc('#', out);
+  for (int i = 0; i < argc; ++i) {
+    const char* arg = argv[i];
+    std::fputc(' ', out);
+    bool quote = false;
+    if (i > 0)
+      for (const char* c = arg; *c != '\0'; ++c)
+        if (IsWhiteSpace(*c)) quote = true;
+    if (!quote) {
+      std::fputs(arg, out);
+      continue;
+    }
+    std::fputc('"', out);
+    for (const char* c = arg; *c != '\0'; ++c) std::fputc(*c == '"' ? '+' : *c, out);
+    std::fputc('"', out);
+  }
+  std::fputc('\n', out);
+}
+
+}  // namespace tolvex

@@ -1,0 +1,60 @@
+// Reading the command line into the run's options and its settings list, the
+// usage text, and the echo line that repeats the command line.
+#pragma once
+
+#include <array>
+#include <cstdio>
+
+#include "core/seitz.h"
+#include "data/setting_table.h"
+
+namespace tolvex {
+
+// One space-group symbol of the command line (setting A or B).
+struct SettingEntry {
+  int Convention;          // 'A' or 'I' (table lookup) or 'H' (Hall symbol)
+  const char* SymbolText;  // points into the argument (or a constant table)
+  const TabSgNameRow* TableRow;
+  const TabSgNameRow* ReferenceRow;
+  RTMx CBMx;     // to the reference setting; rotation in twelfths, translation in 72nds
+  RTMx InvCBMx;
+};
+
+constexpr int MaxSettings = 2;
+constexpr int MaxUnitCellValues = 6;
+
+struct RunOptions {
+  int CIF, XYZ, AllXYZ, Maple, Space, Shelx, Schakal, hklList, Standard, Verbose, Verify,
+      ClearError;
+  int TableRequest;  // 0 none, -1 whole table, 1..230 one number
+  int ReadingMode;   // 'A', 'I' or 'H'
+  int Convention;    // letter of the last -VolA/-VolI/-Vol1, 0 when none
+  int UnitCellCount;  // values read from -UnitCell=, 0 when not given
+  std::array<double, MaxUnitCellValues> UnitCell;  // lengths, then angles in radians
+  int SettingCount;
+  std::array<SettingEntry, MaxSettings> Settings;
+};
+
+// 0 when both texts are equal ignoring case, else -1 or 1 at the first difference.
+int CompareNoCase(const char* argument, const char* option);
+// 0 when the argument begins with the option text ignoring case.
+int CompareNoCasePrefix(const char* argument, const char* option);
+
+// The value after "-ListTable=": 0 with request set when it is exactly one
+// integer in 1..230, -1 otherwise.
+int ParseListTableValue(const char* text, int& request);
+// The values after "-UnitCell=": the number of values read (0..6), the angles
+// among them turned into radians.
+int ParseUnitCellValues(const char* text, std::array<double, MaxUnitCellValues>& values);
+
+// Fills the options from argv; a bad option value or a third symbol ends the
+// run with the usage text.
+void ReadCommandLine(int argc, char** argv, RunOptions& options);
+
+// The usage text on standard error; ends the run with status 1.
+[[noreturn]] void PrintUsage();
+
+// "#" and every argument, quoted when it holds white space.
+void EchoCommandLine(int argc, char** argv, std::FILE* out);
+
+}  // namespace tolvex

@@ -1,0 +1,18 @@
+// The translation letters of Hall symbols (n a b c d u v w) with their
+// vectors in twelfths, shared by the parser and the Hall-symbol rebuild.
+#pragma once
+
+#include <array>
+
+#include "core/seitz.h"
+
+namespace tolvex {
+
+struct HallTranslation {
+  char Letter;  // 0 in the terminating row
+  Vec3 Vector;
+};
+
+extern const std::array<HallTranslation, 9> TabHallTranslation;
+
+}  // namespace tolvex

@@ -1,0 +1,168 @@
+// The simple reflection listing: for each reflection of a small region its
+// multiplicity, representative, phase restriction, seminvariance and primitive indices.
+#include "output/hkl_list.h"
+
+#include "core/error.h"
+#include "seminvariants/seminvariants.h"
+
+namespace tolvex {
+
+namespace {
+
+constexpr const char* InconsistentMessage = "Internal Error: Inconsistent symmetry matrices";
+constexpr const char* ListingMessage = "Internal Error: Simple_hklList()";
+
+bool SameIndices(const Vec3& a, const Vec3& b) { return a[0] == b[0] && a[1] == b[1] && a[2] == b[2]; }
+
+Vec3 Negated(const Vec3& v) { return {-v[0], -v[1], -v[2]}; }
+
+// Lexicographic order on (h k l), restricted to the box of the listing: h' runs
+// only up to the reflection's own h.
+bool IsSmallerInBox(const Vec3& c, int minH, int minK, int minL, int maxK, int maxL, int h,
+                    int k, int l) {
+  if (c[0] < minH || c[0] > h || c[1] < minK || c[1] > maxK || c[2] < minL || c[2] > maxL)
+    return false;
+  if (c[0] != h) return c[0] < h;
+  if (c[1] != k) return c[1] < k;
+  return c[2] < l;
+}
+
+void PadToColumn(std::FILE* out, int& column, int target) {
+  for (; column < target; ++column) std::fputc(' ', out);
+}
+
+}  // namespace
+
+int CountEquivalents(const Tolvex& group, EquivalentList* list, int h, int k, int l) {
+  EquivalentList local;
+  EquivalentList& equivalents = list != nullptr ? *list : local;
+  equivalents.M = 1;
+  equivalents.N = 1;
+  equivalents.Kept[0] = {{h, k, l}, 0};
+  if (h == 0 && k == 0 && l == 0) return 1;
+
+  // Friedel's law pairs every reflection with its negative.
+  equivalents.M = 2;
+  for (int i = 1; i < group.ListSize; ++i) {
+    const RTMx& S = group.ListSeitzMx[i];
+    const Vec3 hR = IndicesTimesRotation(h, k, l, S.R);
+    const Vec3 minusHR = Negated(hR);
+    bool known = false;
+    for (int n = 0; !known && n < equivalents.N; ++n)
+      known = SameIndices(hR, equivalents.Kept[n].hkl) ||
+              SameIndices(minusHR, equivalents.Kept[n].hkl);
+    if (known) continue;
+    if (equivalents.N == static_cast<int>(equivalents.Kept.size())) {
+      RecordSgError(InconsistentMessage);
+      return 0;
+    }
+    equivalents.Kept[equivalents.N] = {
+        hR, PositiveRemainder(h * S.T[0] + k * S.T[1] + l * S.T[2], STBF)};
+    ++equivalents.N;
+    equivalents.M += 2;
+  }
+  // The operations fall into cosets of equal size, one per distinct reflection.
+  if (group.ListSize % equivalents.N != 0) {
+    RecordSgError(InconsistentMessage);
+    return 0;
+  }
+  return equivalents.M;
+}
+
+int FindSmallerEquivalent(const Tolvex& group, int minH, int minK, int minL, int maxK, int maxL,
+                          int h, int k, int l) {
+  if (IsSmallerInBox({-h, -k, -l}, minH, minK, minL, maxK, maxL, h, k, l)) return -1;
+  for (int i = 1; i < group.ListSize; ++i) {
+    const Vec3 hR = IndicesTimesRotation(h, k, l, group.ListSeitzMx[i].R);
+    if (IsSmallerInBox(hR, minH, minK, minL, maxK, maxL, h, k, l)) return i + 1;
+    if (IsSmallerInBox(Negated(hR), minH, minK, minL, maxK, maxL, h, k, l)) return ~i;
+  }
+  return 0;
+}
+
+void ComputeSiValues(const Tolvex& group, int h, int k, int l, int values[3]) {
+  for (int j = 0; j < group.SiVectorCount; ++j) {
+    const Vec3& v = group.SiVector[j];
+    const int e = h * v[0] + k * v[1] + l * v[2];
+    const int m = group.SiModulus[j];
+    // Truncating remainder: the value keeps the sign of h.v.
+    values[j] = m != 0 ? e % m : e;
+  }
+}
+
+void Simple_hklList(const Tolvex& group, int maxH, int maxK, int maxL, int verbose,
+                    std::FILE* out) {
+  // The adjugate of the centring matrix carries centred indices to d times the
+  // primitive ones (indices transform with the inverse of the coordinates).
+  const bool centred = group.Lattice->Code != 'P';
+  int determinant = 1;
+  RotMx adjugate = IdentityRotMx;
+  if (centred) {
+    determinant = group.CentringMx != nullptr ? RotationDeterminant(*group.CentringMx) : 0;
+    if (determinant < 1) {
+      RecordSgError(ListingMessage);
+      return;
+    }
+    adjugate = RotationAdjugate(*group.CentringMx);
+  }
+
+  int minH = 0;
+  int minK = 0;
+  int minL = 0;
+  ReflectionIndexBounds(group, maxK, maxL, minH, minK, minL);
+
+  std::fputs(">Begin hklList\n", out);
+  for (int h = minH; h <= maxH; ++h) {
+    for (int k = minK; k <= maxK; ++k) {
+      for (int l = minL; l <= maxL; ++l) {
+        int restrictedPhase = -1;
+        const int absent = TestSystematicAbsence(group, h, k, l, &restrictedPhase);
+        if (SgError != nullptr) return;
+        const int multiplicity = CountEquivalents(group, nullptr, h, k, l);
+        if (SgError != nullptr) return;
+
+        if (absent != 0) {
+          if (verbose)
+            std::fprintf(out, "# %3d %3d %3d  %3d  (%d)\n", h, k, l, multiplicity, absent);
+          continue;
+        }
+
+        int column = 0;
+        const int smaller = FindSmallerEquivalent(group, minH, minK, minL, maxK, maxL, h, k, l);
+        if (smaller != 0)
+          column += std::fprintf(out, "# %3d %3d %3d  %3d  [%d]", h, k, l, multiplicity, smaller);
+        else
+          column += std::fprintf(out, "  %3d %3d %3d  %3d", h, k, l, multiplicity);
+
+        if (restrictedPhase >= 0) {
+          PadToColumn(out, column, 27);
+          column += std::fprintf(out, " %2d/%d", restrictedPhase, STBF);
+        }
+
+        PadToColumn(out, column, 34);
+        if (SatisfiesSiVectors(group, h, k, l) == 1) column += std::fprintf(out, " s.i.");
+
+        PadToColumn(out, column, 41);
+        int values[3] = {0, 0, 0};
+        ComputeSiValues(group, h, k, l, values);
+        for (int j = 0; j < group.SiVectorCount; ++j)
+          column += std::fprintf(out, " %3d", values[j]);
+
+        if (centred) {
+          const Vec3 p = IndicesTimesRotation(h, k, l, adjugate);
+          if (p[0] % determinant != 0 || p[1] % determinant != 0 || p[2] % determinant != 0) {
+            RecordSgError(ListingMessage);
+            return;
+          }
+          PadToColumn(out, column, 55);
+          std::fprintf(out, " P  %3d %3d %3d", p[0] / determinant, p[1] / determinant,
+                       p[2] / determinant);
+        }
+        std::fputc('\n', out);
+      }
+    }
+  }
+  std::fputs(">End hklList\n", out);
+}
+
+}  // namespace tolvex
