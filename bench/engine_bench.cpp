@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "basis/reference_search.h"
-#include "core/error.h"
+#include "core/status.h"
+#include "data/setting_table.h"
 #include "group/completion.h"
 #include "group/hall_parser.h"
 #include "seminvariants/seminvariants.h"
-#include "data/setting_table.h"
 #include "symbols/symbol_lookup.h"
 
 namespace tolvex {
@@ -45,11 +45,11 @@ const std::vector<std::string>& RowSymbols() {
   return symbols;
 }
 
-void ParseRow(BenchRecord& r, const TabSgNameRow& row) {
+void ParseRow(BenchRecord& r, const TabSgNameRow& row, Status& status) {
   ClearTolvex(r.Group);
   r.Group.ExpandMode = 1;
   r.Group.TabSgName = &row;
-  ReadHallSymbol(row.HallSymbol, r.Group);
+  ReadHallSymbol(row.HallSymbol, r.Group, status);
 }
 
 // Completed groups of all rows, built once for the later stages.
@@ -57,52 +57,58 @@ std::vector<BenchRecord>& CompletedRows() {
   static std::vector<BenchRecord> records = [] {
     std::vector<BenchRecord> all(RowSymbols().size());
     for (std::size_t i = 0; i < all.size(); ++i) {
-      ParseRow(all[i], TabSgName[i]);
-      CompleteTolvex(all[i].Group);
-      ComputeSiVectors(all[i].Group);
+      Status status;
+      ParseRow(all[i], TabSgName[i], status);
+      CompleteTolvex(all[i].Group, status);
+      ComputeSiVectors(all[i].Group, status);
     }
-    SgError = nullptr;
     return all;
   }();
   return records;
 }
 
 void BM_LookupAll(benchmark::State& state) {
+  Status status;
   for (auto _ : state)
-    for (const std::string& s : RowSymbols()) benchmark::DoNotOptimize(FindSettingRow(s.c_str(), 'A'));
+    for (const std::string& s : RowSymbols())
+      benchmark::DoNotOptimize(FindSettingRow(s.c_str(), 'A', status));
 }
 BENCHMARK(BM_LookupAll)->Unit(benchmark::kMillisecond);
 
 void BM_ParseAll(benchmark::State& state) {
   BenchRecord r;
+  Status status;
   for (auto _ : state)
-    for (std::size_t i = 0; i < RowSymbols().size(); ++i) ParseRow(r, TabSgName[i]);
+    for (std::size_t i = 0; i < RowSymbols().size(); ++i) ParseRow(r, TabSgName[i], status);
 }
 BENCHMARK(BM_ParseAll)->Unit(benchmark::kMillisecond);
 
 void BM_ParseAndCompleteAll(benchmark::State& state) {
   BenchRecord r;
+  Status status;
   for (auto _ : state)
     for (std::size_t i = 0; i < RowSymbols().size(); ++i) {
-      ParseRow(r, TabSgName[i]);
-      benchmark::DoNotOptimize(CompleteTolvex(r.Group));
+      ParseRow(r, TabSgName[i], status);
+      benchmark::DoNotOptimize(CompleteTolvex(r.Group, status));
     }
 }
 BENCHMARK(BM_ParseAndCompleteAll)->Unit(benchmark::kMillisecond);
 
 void BM_SeminvariantsAll(benchmark::State& state) {
   std::vector<BenchRecord>& records = CompletedRows();
+  Status status;
   for (auto _ : state)
-    for (BenchRecord& r : records) benchmark::DoNotOptimize(ComputeSiVectors(r.Group));
+    for (BenchRecord& r : records) benchmark::DoNotOptimize(ComputeSiVectors(r.Group, status));
 }
 BENCHMARK(BM_SeminvariantsAll)->Unit(benchmark::kMillisecond);
 
 void BM_ReferenceSearchAll(benchmark::State& state) {
   std::vector<BenchRecord>& records = CompletedRows();
   RTMx CBMx{}, InvCBMx{};
+  Status status;
   for (auto _ : state)
     for (BenchRecord& r : records)
-      benchmark::DoNotOptimize(FindReferenceSpaceGroup(r.Group, CBMx, InvCBMx));
+      benchmark::DoNotOptimize(FindReferenceSpaceGroup(r.Group, CBMx, InvCBMx, status));
 }
 BENCHMARK(BM_ReferenceSearchAll)->Unit(benchmark::kMillisecond);
 
@@ -112,12 +118,13 @@ void BM_WholePassAll(benchmark::State& state) {
   RTMx CBMx{}, InvCBMx{};
   for (auto _ : state)
     for (const std::string& s : RowSymbols()) {
-      const TabSgNameRow* row = FindSettingRow(s.c_str(), 'A');
-      ParseRow(r, *row);
-      CompleteTolvex(r.Group);
-      ComputeSiVectors(r.Group);
-      benchmark::DoNotOptimize(FindReferenceSpaceGroup(r.Group, CBMx, InvCBMx));
-      if (SgError != nullptr) state.SkipWithError(SgError);
+      Status status;
+      const TabSgNameRow* row = FindSettingRow(s.c_str(), 'A', status);
+      ParseRow(r, *row, status);
+      CompleteTolvex(r.Group, status);
+      ComputeSiVectors(r.Group, status);
+      benchmark::DoNotOptimize(FindReferenceSpaceGroup(r.Group, CBMx, InvCBMx, status));
+      if (Failed(status)) state.SkipWithError(status.Message.c_str());
     }
 }
 BENCHMARK(BM_WholePassAll)->Unit(benchmark::kMillisecond);

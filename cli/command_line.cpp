@@ -1,5 +1,5 @@
-// Reading the command line into the run's options and its settings list, the
-// usage text, and the echo line that repeats the command line.
+// Reading the command line into the run's options and its settings list, and
+// the echo line that repeats the command line.
 #include "cli/command_line.h"
 
 #include <cctype>
@@ -8,13 +8,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/error.h"
-
 namespace tolvex {
 
 namespace {
 
-constexpr const char* ProgramName = "tolvex";
 constexpr double DegreesToRadians = 0.017453292519943295;
 
 // Upper case of a byte, compared as a signed byte.
@@ -58,8 +55,9 @@ int RunOptions::*FindOutputFlag(const char* argument) {
   return nullptr;
 }
 
-void AddSymbol(const char* argument, RunOptions& options) {
-  if (options.SettingCount >= MaxSettings) PrintUsage();
+// False when both settings are already taken.
+bool AddSymbol(const char* argument, RunOptions& options) {
+  if (options.SettingCount >= MaxSettings) return false;
   while (*argument == ' ' || *argument == '\t') ++argument;
   SettingEntry& entry = options.Settings[options.SettingCount++];
   entry = SettingEntry{};
@@ -68,6 +66,7 @@ void AddSymbol(const char* argument, RunOptions& options) {
   // After -Hall a number still names a table setting.
   if (entry.Convention == 'H' && std::isdigit(static_cast<unsigned char>(*argument)))
     entry.Convention = 'A';
+  return true;
 }
 
 }  // namespace
@@ -101,10 +100,12 @@ int ParseUnitCellValues(const char* text, std::array<double, MaxUnitCellValues>&
   return count;
 }
 
-void ReadCommandLine(int argc, char** argv, RunOptions& options) {
-  options = RunOptions{};
+namespace {
+
+// Fills the options from the arguments; false when they call for the usage text.
+bool ReadArguments(int argc, char** argv, RunOptions& options) {
   options.ReadingMode = 'A';
-  if (argc < 2) PrintUsage();
+  if (argc < 2) return false;
 
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
@@ -120,55 +121,32 @@ void ReadCommandLine(int argc, char** argv, RunOptions& options) {
       if (*rest == '\0') {
         options.TableRequest = -1;
       } else if (*rest != '=' || ParseListTableValue(rest + 1, options.TableRequest) != 0) {
-        PrintUsage();
+        return false;
       }
     } else if (int RunOptions::*flag = FindOutputFlag(arg)) {
       options.*flag = 1;
     } else if (CompareNoCasePrefix(arg, "-UnitCell=") == 0) {
       options.UnitCellCount = ParseUnitCellValues(arg + std::strlen("-UnitCell="), options.UnitCell);
-      if (options.UnitCellCount < 1) PrintUsage();
+      if (options.UnitCellCount < 1) return false;
     } else if (CompareNoCase(arg, "-v") == 0) {
       options.Verbose = 1;
     } else if (CompareNoCase(arg, "-Verify") == 0) {
       options.Verify = 1;
     } else if (CompareNoCase(arg, "-ClearError") == 0) {
       options.ClearError = 1;
-    } else {
-      AddSymbol(arg, options);
+    } else if (!AddSymbol(arg, options)) {
+      return false;
     }
   }
+  return true;
 }
 
-void PrintUsage() {
-  static const char* const optionLines[] = {
-      "-Hall|VolA|VolI   select conventions",
-      "-ListTable[=#]    print [parts of] internal table",
-      "-CIF              print internal table in CIF format",
-      "-XYZ              print something like \"-x, y+1/2, z\"",
-      "-AllXYZ           print all symmetry operations",
-      "-Maple            print symmetry matrices in Maple format",
-      "-Space            print symmetry file for AVS SpaceModule",
-      "-Shelx            print Shelx LATT & SYMM cards",
-      "-Schakal          print Schakal DU & SY cards",
-      "-hklList          print simple hkl listing",
-      "-Standard         compute transformation to \"standard\" setting",
-      "-UnitCell=\"a..g\"  unit cell constants a, b, c, alpha, beta, gamma",
-      "-v                be more verbose",
-      "-Verify           debug option: verify transformations",
-      "-ClearError       debug option: clear errors and continue",
-  };
-  std::fflush(stdout);
-  std::fprintf(stderr, "usage: %s [options] [SpaceGroupName_or_# [SpaceGroupName_or_#]]\n",
-               ProgramName);
-  for (const char* line : optionLines) std::fprintf(stderr, "  %s\n", line);
-  std::fprintf(stderr, "\n");
-  std::fprintf(stderr, "examples: %s 68\n", ProgramName);
-  std::fprintf(stderr, "          %s C2/m:c2 -XYZ\n", ProgramName);
-  std::fprintf(stderr, "          %s \"Oh^3\" -Shelx\n", ProgramName);
-  std::fprintf(stderr, "          %s -Hall \"-F 4y 2\" -Standard\n", ProgramName);
-  std::fprintf(stderr, "          %s -VolI 15 -VolA 15\n", ProgramName);
-  std::fprintf(stderr, "          %s -ListTable=68\n", ProgramName);
-  EndRun(1);
+}  // namespace
+
+CommandLine ReadCommandLine(int argc, char** argv) {
+  CommandLine result{};
+  result.Usage = !ReadArguments(argc, argv, result.Options);
+  return result;
 }
 
 void EchoCommandLine(int argc, char** argv, std::FILE* out) {

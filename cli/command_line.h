@@ -1,5 +1,5 @@
-// Reading the command line into the run's options and its settings list, the
-// usage text, and the echo line that repeats the command line.
+// Reading the command line into the run's options and its settings list, and
+// the echo line that repeats the command line.
 #pragma once
 
 #include <array>
@@ -47,12 +47,14 @@ int ParseListTableValue(const char* text, int& request);
 // among them turned into radians.
 int ParseUnitCellValues(const char* text, std::array<double, MaxUnitCellValues>& values);
 
-// Fills the options from argv; a bad option value or a third symbol ends the
-// run with the usage text.
-void ReadCommandLine(int argc, char** argv, RunOptions& options);
+// What the command line asks for: a run with the options, or the usage text
+// (no arguments, a bad option value or a third symbol).
+struct CommandLine {
+  bool Usage;
+  RunOptions Options;
+};
 
-// The usage text on standard error; ends the run with status 1.
-[[noreturn]] void PrintUsage();
+CommandLine ReadCommandLine(int argc, char** argv);
 
 // "#" and every argument, quoted when it holds white space.
 void EchoCommandLine(int argc, char** argv, std::FILE* out);

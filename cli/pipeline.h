@@ -3,22 +3,25 @@
 #pragma once
 
 #include <array>
-#include <memory>
 
 #include "basis/unit_cell.h"
 #include "cli/command_line.h"
+#include "core/status.h"
 #include "group/tolvex.h"
 
 namespace tolvex {
 
-// Operation storage of one record, obtained once and kept to the end of the run.
+// Operation storage of one record, kept to the end of the run.
 struct GroupStorage {
-  std::unique_ptr<RTMx[]> SeitzMx;
-  std::unique_ptr<RotMxInfo[]> RotMxInfos;
+  std::array<RTMx, MaxGroupOperations> SeitzMx;
+  std::array<RotMxInfo, MaxGroupOperations> RotMxInfos;
 };
 
+// Everything one run works on; the engine's failures go into Failure, which
+// the steps report (and, with -ClearError, empty) before going on.
 struct RunState {
   RunOptions Options;
+  Status Failure;
   std::array<Tolvex, MaxSettings> Groups;
   std::array<GroupStorage, MaxSettings> Storage;
   Tolvex VerifyRecord;
@@ -28,8 +31,8 @@ struct RunState {
 };
 
 // Runs setting `index` through the pipeline; with -Standard it may append
-// the reference setting as setting B.
-void ProcessSetting(RunState& run, int index);
+// the reference setting as setting B. False when the run ends there, with status 1.
+bool ProcessSetting(RunState& run, int index);
 
 // After all settings: the change of basis from A to B, its verification and
 // the unit cells, when both settings belong to one space group. Returns the

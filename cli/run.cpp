@@ -3,23 +3,17 @@
 #include "cli/run.h"
 
 #include <cstdio>
+#include <memory>
+#include <new>
 
 #include "cli/command_line.h"
-#include "core/error.h"
 #include "cli/pipeline.h"
+#include "cli/report.h"
 #include "output/symbol_printing.h"
 
 namespace tolvex {
 
 namespace {
-
-// The state lives beyond one call so that a run that is left early (through
-// EndRun) leaves no storage unreachable; each run starts from a fresh state.
-RunState& FreshRunState() {
-  static RunState state;
-  state = RunState{};
-  return state;
-}
 
 void LoadUnitCell(const RunOptions& options, UnitCell& cell) {
   cell = UnitCell{};
@@ -32,40 +26,52 @@ void LoadUnitCell(const RunOptions& options, UnitCell& cell) {
   cell.SinStale = cell.CosStale = 1;
 }
 
-}  // namespace
-
-int RunTolvex(int argc, char** argv) {
-  SgError = nullptr;
-  RunState& run = FreshRunState();
-  RunOptions& options = run.Options;
-  ReadCommandLine(argc, argv, options);
+int Run(int argc, char** argv) {
+  const CommandLine commandLine = ReadCommandLine(argc, argv);
+  if (commandLine.Usage) {
+    PrintUsage();
+    return FinishRun(1);
+  }
+  const std::unique_ptr<RunState> state = std::make_unique<RunState>();
+  RunState& run = *state;
+  run.Options = commandLine.Options;
+  const RunOptions& options = run.Options;
 
   bool printedTable = false;
   if (options.TableRequest != 0) {
     ListSettingsTable(options.TableRequest, options.Convention, stdout);
-    ReportSgError(true, false);
     std::fputc('\n', stdout);
     printedTable = true;
   }
   if (options.CIF) {
-    ListCIF(stdout);
-    ReportSgError(true, false);
+    ListCIF(stdout, run.Failure);
+    ReportStatus(run.Failure, true, false);
     std::fputc('\n', stdout);
     printedTable = true;
   }
   if (options.SettingCount == 0) {
-    if (!printedTable) PrintUsage();
-    std::fflush(stdout);
-    return 0;
+    if (printedTable) return FinishRun(0);
+    PrintUsage();
+    return FinishRun(1);
   }
 
   if (!options.Space) EchoCommandLine(argc, argv, stdout);
   LoadUnitCell(options, run.CellA);
   // Setting B may be appended while setting A is processed (-Standard).
-  for (int i = 0; i < options.SettingCount; ++i) ProcessSetting(run, i);
-  const int status = CompareSettings(run);
-  std::fflush(stdout);
-  return status;
+  for (int i = 0; i < options.SettingCount; ++i)
+    if (!ProcessSetting(run, i)) return FinishRun(1);
+  return FinishRun(CompareSettings(run));
+}
+
+}  // namespace
+
+int RunTolvex(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    ReportFatal("Not enough core");
+    return FinishRun(1);
+  }
 }
 
 }  // namespace tolvex

@@ -4,8 +4,9 @@
 
 namespace tolvex {
 
-// Returns the exit status of a run that ends normally; runs that end early
-// leave through EndRun.
+// Runs the tool over the arguments and returns its exit status; the caller
+// ends the process with it. Running out of memory ends the run with
+// "tolvex: Not enough core" on standard error and status 1.
 int RunTolvex(int argc, char** argv);
 
 }  // namespace tolvex

@@ -2,11 +2,10 @@
 // seventy-seconds), one Seitz matrix in the new basis, and a whole group carried over.
 #include "basis/change_of_basis.h"
 
-#include "core/error.h"
-
 namespace tolvex {
 
-int ConjugateSMx(RTMx& result, const RTMx& CBMx, const RTMx& SMx, const RTMx& InvCBMx) {
+int ConjugateSMx(RTMx& result, const RTMx& CBMx, const RTMx& SMx, const RTMx& InvCBMx,
+                 Status& status) {
   // SMx InvCBMx: rotation in twelfths; the factor turns the twelfths of SMx
   // into seventy-seconds.
   const RTMx right = RTMxProduct(SMx, InvCBMx, CBTrBF / STBF, CBTrBF);
@@ -18,14 +17,14 @@ int ConjugateSMx(RTMx& result, const RTMx& CBMx, const RTMx& SMx, const RTMx& In
   RTMx conjugated{};
   for (int i = 0; i < 9; ++i) {
     if (product.R[i] % RotationDivisor != 0) {
-      RecordSgError("Internal Error: Corrupt CBMx/SMx/InvCBMx");
+      RecordSgError(status, "Internal Error: Corrupt CBMx/SMx/InvCBMx");
       return -1;
     }
     conjugated.R[i] = product.R[i] / RotationDivisor;
   }
   for (int i = 0; i < 3; ++i) {
     if (product.T[i] % TranslationDivisor != 0) {
-      RecordSgError("Internal Error: Out of STBF range");
+      RecordSgError(status, "Internal Error: Out of STBF range");
       return -1;
     }
     conjugated.T[i] = product.T[i] / TranslationDivisor;
@@ -34,7 +33,8 @@ int ConjugateSMx(RTMx& result, const RTMx& CBMx, const RTMx& SMx, const RTMx& In
   return 0;
 }
 
-int ChangeGroupBasis(const Tolvex& source, const RTMx& CBMx, const RTMx& InvCBMx, Tolvex& target) {
+int ChangeGroupBasis(const Tolvex& source, const RTMx& CBMx, const RTMx& InvCBMx, Tolvex& target,
+                     Status& status) {
   // A compact list with an implied inversion at the origin holds one member
   // of each pair S, -S; both are fed.
   const int signCount = source.CentricCode == -1 ? 2 : 1;
@@ -49,8 +49,8 @@ int ChangeGroupBasis(const Tolvex& source, const RTMx& CBMx, const RTMx& InvCBMx
         for (int i = 0; i < 9; ++i) representative.R[i] = sign * S.R[i];
         for (int i = 0; i < 3; ++i) representative.T[i] = sign * S.T[i] + centring[i];
         RTMx transformed;
-        if (ConjugateSMx(transformed, CBMx, representative, InvCBMx) != 0) return -1;
-        if (ExpandSeitzMx(target, transformed) < 0) return -1;
+        if (ConjugateSMx(transformed, CBMx, representative, InvCBMx, status) != 0) return -1;
+        if (ExpandSeitzMx(target, transformed, status) < 0) return -1;
       }
     }
   }
@@ -60,7 +60,7 @@ int ChangeGroupBasis(const Tolvex& source, const RTMx& CBMx, const RTMx& InvCBMx
   // lattice points than the source's gets its centring only from these.
   for (int column = 0; column < 3; ++column) {
     const RTMx translation{IdentityRotMx, {CBMx.R[column], CBMx.R[3 + column], CBMx.R[6 + column]}};
-    if (ExpandSeitzMx(target, translation) < 0) return -1;
+    if (ExpandSeitzMx(target, translation, status) < 0) return -1;
   }
   return 0;
 }

@@ -10,10 +10,12 @@ constexpr int CBRotBF = 12;
 constexpr int CBTrBF = 72;
 
 // result = CBMx SMx InvCBMx as an ordinary Seitz matrix: 0, or -1 with a message.
-int ConjugateSMx(RTMx& result, const RTMx& CBMx, const RTMx& SMx, const RTMx& InvCBMx);
+int ConjugateSMx(RTMx& result, const RTMx& CBMx, const RTMx& SMx, const RTMx& InvCBMx,
+                 Status& status);
 
 // Adds every transformed coset representative of the source to the reset
 // target with closure: 0, or -1 at the first failure.
-int ChangeGroupBasis(const Tolvex& source, const RTMx& CBMx, const RTMx& InvCBMx, Tolvex& target);
+int ChangeGroupBasis(const Tolvex& source, const RTMx& CBMx, const RTMx& InvCBMx, Tolvex& target,
+                     Status& status);
 
 }  // namespace tolvex

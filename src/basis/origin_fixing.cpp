@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "basis/change_of_basis.h"
-#include "core/error.h"
 #include "data/reference_tables.h"
 
 namespace tolvex {
@@ -62,8 +61,8 @@ RotMx Subtract(const RotMx& A, const RotMx& B) {
   return result;
 }
 
-int StartFailed() {
-  RecordSgError("Internal Error: StartFixAxes()");
+int StartFailed(Status& status) {
+  RecordSgError(status, "Internal Error: StartFixAxes()");
   return -1;
 }
 
@@ -125,7 +124,7 @@ int NextSolvingMinor(const RotMx& M, SolverState& state) {
   return 1;
 }
 
-int BuildFreeMx(const RotMxInfo* generator, int order, RotMx& FreeMx) {
+int BuildFreeMx(const RotMxInfo* generator, int order, RotMx& FreeMx, Status& status) {
   FreeMx = RotMx{};
   // Rotoinversions and the inversion leave a single point fixed.
   if (order == -1 || order == -3 || order == -4 || order == -6) return 0;
@@ -146,16 +145,16 @@ int BuildFreeMx(const RotMxInfo* generator, int order, RotMx& FreeMx) {
       return 0;
     }
   }
-  RecordSgError("Internal Error: BuildFreeMx()");
+  RecordSgError(status, "Internal Error: BuildFreeMx()");
   return -1;
 }
 
-int SetInvCBMxT(const Vec3& CBMxT, RTMx& InvCBMx) {
+int SetInvCBMxT(const Vec3& CBMxT, RTMx& InvCBMx, Status& status) {
   // Twelfths times seventy-seconds give 864ths.
   const Vec3 v = RotationTimesVector(InvCBMx.R, CBMxT, CBRotBF * CBTrBF);
   for (int k = 0; k < 3; ++k) {
     if (v[k] % CBRotBF != 0) {
-      RecordSgError("Internal Error: SetInvCBMxT()");
+      RecordSgError(status, "Internal Error: SetInvCBMxT()");
       return -1;
     }
   }
@@ -164,20 +163,20 @@ int SetInvCBMxT(const Vec3& CBMxT, RTMx& InvCBMx) {
 }
 
 int StartFixAxes(const Tolvex& group, const Tolvex& candidate, const int* fixSequence,
-                 const RTMx& CBMx, const RTMx& InvCBMx, RTMx& W, RTMx& U, RotMx& FreeMx,
-                 int& flag) {
+                 const RTMx& CBMx, const RTMx& InvCBMx, RTMx& W, RTMx& U, RotMx& FreeMx, int& flag,
+                 Status& status) {
   const int a = *fixSequence;
   RotMxInfo buffer{};
   const RotMxInfo* info = nullptr;
   int order = 0;
   if (a == -3 || a >= 1) {
     const int position = a == -3 ? 1 : a;
-    if (position >= candidate.ListSize) return StartFailed();
-    info = RotMxInfoAt(candidate, position, buffer);
+    if (position >= candidate.ListSize) return StartFailed(status);
+    info = RotMxInfoAt(candidate, position, buffer, status);
     if (info == nullptr) return -1;
     order = info->Order;
     if (a == -3) {
-      if (order != 3) return StartFailed();
+      if (order != 3) return StartFailed(status);
       // The threefold times the inversion: a threefold rotoinversion.
       W = NegatedSeitzMx(candidate.ListSeitzMx[position]);
       order = -3;
@@ -187,7 +186,7 @@ int StartFixAxes(const Tolvex& group, const Tolvex& candidate, const int* fixSeq
   } else if (a == -1) {
     order = -1;
   } else {
-    return StartFailed();
+    return StartFailed(status);
   }
   if (order == -1) {
     if (candidate.CentricCode == -1) {
@@ -196,18 +195,18 @@ int StartFixAxes(const Tolvex& group, const Tolvex& candidate, const int* fixSeq
       int k = 1;
       RotMxInfo entryBuffer{};
       for (; k < candidate.ListSize; ++k) {
-        const RotMxInfo* entry = RotMxInfoAt(candidate, k, entryBuffer);
+        const RotMxInfo* entry = RotMxInfoAt(candidate, k, entryBuffer, status);
         if (entry == nullptr) return -1;
         if (entry->Order == -1) break;
       }
-      if (k >= candidate.ListSize) return StartFailed();
+      if (k >= candidate.ListSize) return StartFailed(status);
       W = candidate.ListSeitzMx[k];
     }
   }
 
   // W in the basis of the given group, to find the operation it must match.
   RTMx T1{};
-  if (ConjugateSMx(T1, InvCBMx, W, CBMx) != 0) return -1;
+  if (ConjugateSMx(T1, InvCBMx, W, CBMx, status) != 0) return -1;
   const RotMx minusT1 = NegatedRotation(T1.R);
   const RTMx* match = nullptr;
   RTMx partner{};
@@ -223,14 +222,14 @@ int StartFixAxes(const Tolvex& group, const Tolvex& candidate, const int* fixSeq
   }
   if (match == nullptr) return 0;
 
-  if (ConjugateSMx(U, CBMx, *match, InvCBMx) != 0) return -1;
-  if (U.R != W.R) return StartFailed();
-  flag = BuildFreeMx(info, order, FreeMx);
+  if (ConjugateSMx(U, CBMx, *match, InvCBMx, status) != 0) return -1;
+  if (U.R != W.R) return StartFailed(status);
+  flag = BuildFreeMx(info, order, FreeMx, status);
   return flag < 0 ? -1 : 1;
 }
 
 int FixAxes(const Tolvex& group, const Tolvex& candidate, const int* fixSequence, RTMx& CBMx,
-            RTMx& InvCBMx, const RotMx* previousFree, int continueFlag) {
+            RTMx& InvCBMx, const RotMx* previousFree, int continueFlag, Status& status) {
   if (previousFree == nullptr) {
     CBMx.T = {0, 0, 0};
     InvCBMx.T = {0, 0, 0};
@@ -239,7 +238,8 @@ int FixAxes(const Tolvex& group, const Tolvex& candidate, const int* fixSequence
   RTMx U{};
   RotMx F{};
   int flag = 0;
-  const int started = StartFixAxes(group, candidate, fixSequence, CBMx, InvCBMx, W, U, F, flag);
+  const int started =
+      StartFixAxes(group, candidate, fixSequence, CBMx, InvCBMx, W, U, F, flag, status);
   if (started != 1) return started;
 
   // Shifts allowed from here on keep every operation fixed so far.
@@ -274,7 +274,7 @@ int FixAxes(const Tolvex& group, const Tolvex& candidate, const int* fixSequence
       if (d != 1) {
         for (int k = 0; k < 3; ++k) {
           if (s[k] % d != 0) {
-            RecordSgError("Internal Error: FixAxes()");
+            RecordSgError(status, "Internal Error: FixAxes()");
             return -1;
           }
         }
@@ -284,10 +284,10 @@ int FixAxes(const Tolvex& group, const Tolvex& candidate, const int* fixSequence
         const int shifted = start[k] + s[k] % CBTrBF;
         CBMx.T[k] = shifted < 0 ? shifted + CBTrBF : shifted;
       }
-      if (SetInvCBMxT(CBMx.T, InvCBMx) != 0) return -1;
+      if (SetInvCBMxT(CBMx.T, InvCBMx, status) != 0) return -1;
       if (fixSequence[1] == 0) return 1;
       const int deeper =
-          FixAxes(group, candidate, fixSequence + 1, CBMx, InvCBMx, &nextFree, flag);
+          FixAxes(group, candidate, fixSequence + 1, CBMx, InvCBMx, &nextFree, flag, status);
       if (deeper != 0) return deeper;
     }
     if (continueFlag == 0) return 0;

@@ -7,11 +7,10 @@
 
 #include "basis/change_of_basis.h"
 #include "basis/origin_fixing.h"
-#include "core/error.h"
-#include "group/hall_parser.h"
 #include "data/centring_matrices.h"
 #include "data/group_names.h"
 #include "data/reference_tables.h"
+#include "group/hall_parser.h"
 
 namespace tolvex {
 
@@ -24,8 +23,8 @@ const char* const InitialFailed = "Internal Error: InitialCBMxR()";
 const char* const CompleteFailed = "Internal Error: CompleteCBMx()";
 const char* const AlignFailed = "Internal Error: AlignUniqueAxis()";
 
-int Fail(const char* message) {
-  RecordSgError(message);
+int Fail(const char* message, Status& status) {
+  RecordSgError(status, message);
   return -1;
 }
 
@@ -45,10 +44,11 @@ const int* FixSequenceFor(int pointGroup) {
   return nullptr;
 }
 
-int FixOrigin(const Tolvex& group, const Tolvex& candidate, RTMx& CBMx, RTMx& InvCBMx) {
+int FixOrigin(const Tolvex& group, const Tolvex& candidate, RTMx& CBMx, RTMx& InvCBMx,
+              Status& status) {
   const int* sequence = FixSequenceFor(candidate.PointGroup);
-  if (sequence == nullptr) return Fail(CompleteFailed);
-  return FixAxes(group, candidate, sequence, CBMx, InvCBMx, nullptr, 0);
+  if (sequence == nullptr) return Fail(CompleteFailed, status);
+  return FixAxes(group, candidate, sequence, CBMx, InvCBMx, nullptr, 0, status);
 }
 
 // The centring vector of a centred lattice row, which tells the cell choices apart.
@@ -72,20 +72,20 @@ RotMx TurnedToAxis(const RotMx& R, int axis) {
 // it may be exchanged (A) and the three cell choices cycled (B), six trials.
 int CompleteMonoclinic(const Tolvex& group, const LatticeTr& expectedLattice,
                        const Tolvex& candidate, const RotMx& Mx, const RotMx& InvMx, RTMx& CBMx,
-                       RTMx& InvCBMx) {
+                       RTMx& InvCBMx, Status& status) {
   if (expectedLattice.VectorCount != 1 && expectedLattice.VectorCount != 2)
-    return Fail(CompleteFailed);
+    return Fail(CompleteFailed, status);
   RotMx M = Mx;
   RotMx MI = InvMx;
   RotMx alignment = IdentityRotMx;
-  const int aligned = AlignUniqueAxis(group, candidate, M, MI, &alignment);
+  const int aligned = AlignUniqueAxis(group, candidate, M, MI, &alignment, status);
   if (aligned != 1) return aligned;
 
   RotMxInfo buffer{};
-  const RotMxInfo* first = RotMxInfoAt(candidate, 1, buffer);
+  const RotMxInfo* first = RotMxInfoAt(candidate, 1, buffer, status);
   if (first == nullptr) return -1;
   const int axis = first->PrincipalAxis;
-  if (axis != 'x' && axis != 'y' && axis != 'z') return Fail(CompleteFailed);
+  if (axis != 'x' && axis != 'y' && axis != 'z') return Fail(CompleteFailed, status);
   const RotMx A = TurnedToAxis(Rot2_110, axis);
   const RotMx B = TurnedToAxis(Rot3_001, axis);
   const RotMx BI = RotationAdjugate(B);
@@ -105,7 +105,7 @@ int CompleteMonoclinic(const Tolvex& group, const LatticeTr& expectedLattice,
       }
       CBMx.R = RotationProduct(RotationProduct(*P, Q), M);
       InvCBMx.R = RotationProduct(RotationProduct(MI, *inverseCycles[q]), *P);
-      const int fixed = FixOrigin(group, candidate, CBMx, InvCBMx);
+      const int fixed = FixOrigin(group, candidate, CBMx, InvCBMx, status);
       if (fixed != 0) return fixed;
     }
   }
@@ -116,7 +116,7 @@ int CompleteMonoclinic(const Tolvex& group, const LatticeTr& expectedLattice,
 // a face centring onto the candidate's.
 int CompleteOrthorhombic(const Tolvex& group, const LatticeTr& expectedLattice,
                          const Tolvex& candidate, const RotMx& Mx, const RotMx& InvMx, RTMx& CBMx,
-                         RTMx& InvCBMx) {
+                         RTMx& InvCBMx, Status& status) {
   const bool bodyCentred = expectedLattice.Code == 'I';
   if (bodyCentred != (candidate.Lattice->Code == 'I')) return 0;
   const int code = expectedLattice.Code;
@@ -140,7 +140,7 @@ int CompleteOrthorhombic(const Tolvex& group, const LatticeTr& expectedLattice,
         v = RotationTimesVector(Rot2_110, v, STBF);
       }
       if (testCentring && !SameCentring(v, *candidate.Lattice)) continue;
-      const int fixed = FixOrigin(group, candidate, CBMx, InvCBMx);
+      const int fixed = FixOrigin(group, candidate, CBMx, InvCBMx, status);
       if (fixed != 0) return fixed;
     }
   }
@@ -149,12 +149,12 @@ int CompleteOrthorhombic(const Tolvex& group, const LatticeTr& expectedLattice,
 
 }  // namespace
 
-int CBR_SMx(RotMx& out, const RotMx& Mx, const RotMx& S, const RotMx& InvMx) {
+int CBR_SMx(RotMx& out, const RotMx& Mx, const RotMx& S, const RotMx& InvMx, Status& status) {
   const RotMx product = RotationProduct(Mx, RotationProduct(S, InvMx));
   constexpr int Scale = 12 * 12;
   for (int k = 0; k < 9; ++k) {
     if (product[k] % Scale != 0) {
-      RecordSgError("Internal Error: CBR_SMx()");
+      RecordSgError(status, "Internal Error: CBR_SMx()");
       return -1;
     }
   }
@@ -168,30 +168,30 @@ void PreRotateCBMx(const RotMx& R, const RotMx& RI, RotMx& Mx, RotMx& InvMx) {
 }
 
 int AlignUniqueAxis(const Tolvex& group, const Tolvex& candidate, RotMx& Mx, RotMx& InvMx,
-                    RotMx* alignment) {
-  if (candidate.ListSize < 2) return Fail(AlignFailed);
+                    RotMx* alignment, Status& status) {
+  if (candidate.ListSize < 2) return Fail(AlignFailed, status);
   RotMxInfo buffer{};
-  const RotMxInfo* generator = RotMxInfoAt(candidate, 1, buffer);
+  const RotMxInfo* generator = RotMxInfoAt(candidate, 1, buffer, status);
   if (generator == nullptr) return -1;
   const RotMxInfo g = *generator;
   const int filter = std::abs(g.Order) == 3 ? 0 : '=';
 
   RotMx S{};
-  const int index = FindOperationIndex(group, g.Order, 1, 0, filter);
+  const int index = FindOperationIndex(group, g.Order, 1, 0, filter, status);
   if (index >= 0) {
     S = group.ListSeitzMx[index].R;
   } else {
     if (group.CentricCode == 0) return 0;
     // Only one of each pair S, -S is listed when the inversion is implied.
-    const int partner = FindOperationIndex(group, -g.Order, 1, 0, filter);
-    if (partner < 0) return Fail(AlignFailed);
+    const int partner = FindOperationIndex(group, -g.Order, 1, 0, filter, status);
+    if (partner < 0) return Fail(AlignFailed, status);
     S = NegatedRotation(group.ListSeitzMx[partner].R);
   }
 
   RotMx turned{};
-  if (CBR_SMx(turned, Mx, S, InvMx) != 0) return -1;
+  if (CBR_SMx(turned, Mx, S, InvMx, status) != 0) return -1;
   RotMxInfo h{};
-  if (GetRotMxInfo(turned, &h) != g.Order) return Fail(AlignFailed);
+  if (GetRotMxInfo(turned, &h, status) != g.Order) return Fail(AlignFailed, status);
   if (h.DirCode != g.DirCode) return 0;
 
   struct Trial {
@@ -211,7 +211,7 @@ int AlignUniqueAxis(const Tolvex& group, const Tolvex& candidate, RotMx& Mx, Rot
   const std::array<Trial, 4>* trials = nullptr;
   if (h.DirCode == '=') trials = &principal;
   if (h.DirCode == '*') trials = &diagonal;
-  if (trials == nullptr) return Fail(AlignFailed);
+  if (trials == nullptr) return Fail(AlignFailed, status);
 
   for (const Trial& trial : *trials) {
     if (trial.R == nullptr) break;
@@ -220,11 +220,11 @@ int AlignUniqueAxis(const Tolvex& group, const Tolvex& candidate, RotMx& Mx, Rot
     if (alignment != nullptr) *alignment = *trial.R;
     return 1;
   }
-  return Fail(AlignFailed);
+  return Fail(AlignFailed, status);
 }
 
 int InitialCBMxR(const Tolvex& group, const LatticeTr*& expectedLattice, int& expectedPointGroup,
-                 RotMx& Mx, RotMx& InvMx) {
+                 RotMx& Mx, RotMx& InvMx, Status& status) {
   const RotMx* s = &TabCentringMx[0];
   expectedLattice = group.Lattice;
   expectedPointGroup = group.PointGroup;
@@ -257,7 +257,7 @@ int InitialCBMxR(const Tolvex& group, const LatticeTr*& expectedLattice, int& ex
           fRow = 12;
           break;
         default:
-          return Fail(InitialFailed);
+          return Fail(InitialFailed, status);
       }
       if (lattice == face) {
         s = group.CentringMx;
@@ -273,9 +273,9 @@ int InitialCBMxR(const Tolvex& group, const LatticeTr*& expectedLattice, int& ex
     case XS_Cubic:
       break;
     default:
-      return Fail(InitialFailed);
+      return Fail(InitialFailed, status);
   }
-  if (s == nullptr) return Fail(InitialFailed);
+  if (s == nullptr) return Fail(InitialFailed, status);
 
   if (group.XtalSystem == XS_Tetragonal && expectedLattice != group.Lattice) {
     // The cell has been turned by 45 degrees about c: the twofolds along the
@@ -296,7 +296,7 @@ int InitialCBMxR(const Tolvex& group, const LatticeTr*& expectedLattice, int& ex
   }
 
   const int d = RotationDeterminant(*s);
-  if (d <= 0 || 12 % d != 0) return Fail(InitialFailed);
+  if (d <= 0 || 12 % d != 0) return Fail(InitialFailed, status);
   const RotMx adjugate = RotationAdjugate(*s);
   for (int k = 0; k < 9; ++k) {
     Mx[k] = CBRotBF * (*s)[k];
@@ -306,9 +306,9 @@ int InitialCBMxR(const Tolvex& group, const LatticeTr*& expectedLattice, int& ex
 }
 
 int CompleteCBMx(const Tolvex& group, const LatticeTr& expectedLattice, const Tolvex& candidate,
-                 const RotMx& Mx, const RotMx& InvMx, RTMx& CBMx, RTMx& InvCBMx) {
+                 const RotMx& Mx, const RotMx& InvMx, RTMx& CBMx, RTMx& InvCBMx, Status& status) {
   if (group.XtalSystem == XS_Monoclinic)
-    return CompleteMonoclinic(group, expectedLattice, candidate, Mx, InvMx, CBMx, InvCBMx);
+    return CompleteMonoclinic(group, expectedLattice, candidate, Mx, InvMx, CBMx, InvCBMx, status);
 
   CBMx.R = Mx;
   InvCBMx.R = InvMx;
@@ -319,35 +319,37 @@ int CompleteCBMx(const Tolvex& group, const LatticeTr& expectedLattice, const To
         InvCBMx.T = {0, 0, 0};
         return 1;
       }
-      return FixOrigin(group, candidate, CBMx, InvCBMx);
+      return FixOrigin(group, candidate, CBMx, InvCBMx, status);
     case XS_Orthorhombic:
-      return CompleteOrthorhombic(group, expectedLattice, candidate, Mx, InvMx, CBMx, InvCBMx);
+      return CompleteOrthorhombic(group, expectedLattice, candidate, Mx, InvMx, CBMx, InvCBMx,
+                                  status);
     case XS_Tetragonal:
     case XS_Hexagonal:
       // The principal axis of these systems always exists in both groups; a
       // failure to align it is a failure of the search.
-      if (AlignUniqueAxis(group, candidate, CBMx.R, InvCBMx.R, nullptr) != 1) return -1;
-      return FixOrigin(group, candidate, CBMx, InvCBMx);
+      if (AlignUniqueAxis(group, candidate, CBMx.R, InvCBMx.R, nullptr, status) != 1) return -1;
+      return FixOrigin(group, candidate, CBMx, InvCBMx, status);
     case XS_Trigonal: {
-      const int aligned = AlignUniqueAxis(group, candidate, CBMx.R, InvCBMx.R, nullptr);
+      const int aligned = AlignUniqueAxis(group, candidate, CBMx.R, InvCBMx.R, nullptr, status);
       if (aligned != 1) return aligned;
-      return FixOrigin(group, candidate, CBMx, InvCBMx);
+      return FixOrigin(group, candidate, CBMx, InvCBMx, status);
     }
     case XS_Cubic: {
-      const int fixed = FixOrigin(group, candidate, CBMx, InvCBMx);
+      const int fixed = FixOrigin(group, candidate, CBMx, InvCBMx, status);
       if (fixed != 0) return fixed;
       // Without fourfolds the cubic axes have two inequivalent orientations,
       // related by the twofold along [110].
       CBMx.R = RotationProduct(Rot2_110, Mx);
       InvCBMx.R = RotationProduct(InvMx, Rot2_110);
-      return FixOrigin(group, candidate, CBMx, InvCBMx);
+      return FixOrigin(group, candidate, CBMx, InvCBMx, status);
     }
     default:
       return 0;
   }
 }
 
-const TabSgNameRow* FindReferenceSpaceGroup(const Tolvex& group, RTMx& CBMx, RTMx& InvCBMx) {
+const TabSgNameRow* FindReferenceSpaceGroup(const Tolvex& group, RTMx& CBMx, RTMx& InvCBMx,
+                                            Status& status) {
   std::array<RTMx, CandidateCapacity> candidateOperations{};
   std::array<RotMxInfo, CandidateCapacity> candidateInfo{};
   Tolvex candidate{};
@@ -359,10 +361,10 @@ const TabSgNameRow* FindReferenceSpaceGroup(const Tolvex& group, RTMx& CBMx, RTM
   int expectedPointGroup = 0;
   RotMx Mx{};
   RotMx InvMx{};
-  const int d = InitialCBMxR(group, expectedLattice, expectedPointGroup, Mx, InvMx);
+  const int d = InitialCBMxR(group, expectedLattice, expectedPointGroup, Mx, InvMx, status);
   if (d < 0) return nullptr;
   if (group.OrderFull % d != 0) {
-    RecordSgError(FindFailed);
+    RecordSgError(status, FindFailed);
     return nullptr;
   }
   // The order counted in the cell of the first change of basis.
@@ -381,13 +383,13 @@ const TabSgNameRow* FindReferenceSpaceGroup(const Tolvex& group, RTMx& CBMx, RTM
 
     ClearTolvex(candidate);
     candidate.ExpandMode = -1;
-    ReadHallSymbol(row.HallSymbol, candidate);
-    if (SgError != nullptr) return nullptr;
-    if (ShiftOrigin(candidate) < 0) return nullptr;
+    ReadHallSymbol(row.HallSymbol, candidate, status);
+    if (Failed(status)) return nullptr;
+    if (ShiftOrigin(candidate, status) < 0) return nullptr;
 
     const bool candidateCentric = IsCentrosymmetric(candidate);
     if (candidateCentric != centric) {
-      RecordSgError(FindFailed);
+      RecordSgError(status, FindFailed);
       return nullptr;
     }
     // The candidate holds only generators, so its order comes from theirs.
@@ -395,23 +397,24 @@ const TabSgNameRow* FindReferenceSpaceGroup(const Tolvex& group, RTMx& CBMx, RTM
     for (int k = 1; k < candidate.ListSize; ++k) {
       const int generatorOrder = candidate.ListRotMxInfo[k].Order;
       if (!candidateCentric && (generatorOrder == -1 || generatorOrder == -3)) {
-        RecordSgError(FindFailed);
+        RecordSgError(status, FindFailed);
         return nullptr;
       }
       order *= std::abs(generatorOrder);
     }
     if (order != targetOrder) continue;
     if (expectedLattice->VectorCount != candidate.Lattice->VectorCount) {
-      RecordSgError(FindFailed);
+      RecordSgError(status, FindFailed);
       return nullptr;
     }
     candidate.PointGroup = expectedPointGroup;
 
-    const int r = CompleteCBMx(group, *expectedLattice, candidate, Mx, InvMx, CBMx, InvCBMx);
+    const int r =
+        CompleteCBMx(group, *expectedLattice, candidate, Mx, InvMx, CBMx, InvCBMx, status);
     if (r < 0) return nullptr;
     if (r > 0) return &row;
   }
-  RecordSgError("Internal Error: Space Group not found");
+  RecordSgError(status, "Internal Error: Space Group not found");
   return nullptr;
 }
 

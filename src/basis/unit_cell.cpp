@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "core/error.h"
 #include "data/group_names.h"
 
 namespace tolvex {
@@ -28,7 +27,7 @@ bool CountIs(int n, int first, int second) { return n == first || n == second; }
 
 // The unique axis of a monoclinic, tetragonal or hexagonal-axes cell as 0, 1
 // or 2 for x, y, z; -1 after recording the message for anything else.
-int RequireUniqueAxis(const Tolvex& group) {
+int RequireUniqueAxis(const Tolvex& group, Status& status) {
   switch (group.UniqueAxis) {
     case 'x':
       return 0;
@@ -37,7 +36,7 @@ int RequireUniqueAxis(const Tolvex& group) {
     case 'z':
       return 2;
     default:
-      RecordSgError(HarmonizeFailed);
+      RecordSgError(status, HarmonizeFailed);
       return -1;
   }
 }
@@ -152,7 +151,7 @@ int ReciprocalCell(UnitCell& cell, UnitCell* reciprocal) {
   return 0;
 }
 
-int HarmonizeSgLatCon(const Tolvex& group, UnitCell& cell, int valueCount) {
+int HarmonizeSgLatCon(const Tolvex& group, UnitCell& cell, int valueCount, Status& status) {
   const int n = valueCount;
   switch (group.XtalSystem) {
     case XS_Triclinic:
@@ -160,7 +159,7 @@ int HarmonizeSgLatCon(const Tolvex& group, UnitCell& cell, int valueCount) {
       return 0;
     case XS_Monoclinic: {
       if (!CountIs(n, 4, 6)) break;
-      const int axis = RequireUniqueAxis(group);
+      const int axis = RequireUniqueAxis(group, status);
       if (axis < 0) return -1;
       // With four values the fourth, read into alpha, is the monoclinic angle.
       SetAnglesAround(cell, axis, n == 4 ? cell.alpha : AngleAbout(cell, axis));
@@ -172,7 +171,7 @@ int HarmonizeSgLatCon(const Tolvex& group, UnitCell& cell, int valueCount) {
       return 0;
     case XS_Tetragonal: {
       if (!CountIs(n, 2, 6)) break;
-      const int axis = RequireUniqueAxis(group);
+      const int axis = RequireUniqueAxis(group, status);
       if (axis < 0) return -1;
       EqualizePerpendicularLengths(cell, axis, n);
       SetRightAngles(cell);
@@ -188,7 +187,7 @@ int HarmonizeSgLatCon(const Tolvex& group, UnitCell& cell, int valueCount) {
         cell.beta = cell.gamma = cell.alpha;
         return 0;
       }
-      const int axis = RequireUniqueAxis(group);
+      const int axis = RequireUniqueAxis(group, status);
       if (axis < 0) return -1;
       EqualizePerpendicularLengths(cell, axis, n);
       SetAnglesAround(cell, axis, Angle120);
@@ -200,20 +199,20 @@ int HarmonizeSgLatCon(const Tolvex& group, UnitCell& cell, int valueCount) {
       SetRightAngles(cell);
       return 0;
     default:
-      RecordSgError(HarmonizeFailed);
+      RecordSgError(status, HarmonizeFailed);
       return -1;
   }
-  RecordSgError(IllegalCellForGroup);
+  RecordSgError(status, IllegalCellForGroup);
   return -1;
 }
 
 int TransformUnitCell(UnitCell& cellA, int valueCount, UnitCell& cellB, const Tolvex& groupA,
-                      const RTMx& InvCBMx) {
-  if (HarmonizeSgLatCon(groupA, cellA, valueCount) != 0) return -1;
+                      const RTMx& InvCBMx, Status& status) {
+  if (HarmonizeSgLatCon(groupA, cellA, valueCount, status) != 0) return -1;
   cellA.SinStale = 1;
   cellA.CosStale = 1;
   if (ReciprocalCell(cellA, &cellB) != 0) {
-    RecordSgError("Error: Illegal UnitCell");
+    RecordSgError(status, "Error: Illegal UnitCell");
     return -1;
   }
 
@@ -234,7 +233,7 @@ int TransformUnitCell(UnitCell& cellA, int valueCount, UnitCell& cellB, const To
   RealMatrixProduct(&Gb[0][0], &Qt[0][0], &GQ[0][0], 3, 3, 3);
 
   if (!(Gb[0][0] >= 0.0) || !(Gb[1][1] >= 0.0) || !(Gb[2][2] >= 0.0)) {
-    RecordSgError(CorruptInverse);
+    RecordSgError(status, CorruptInverse);
     return -1;
   }
   cellB.a = std::sqrt(Gb[0][0]);
@@ -244,7 +243,7 @@ int TransformUnitCell(UnitCell& cellA, int valueCount, UnitCell& cellB, const To
   const double cosBeta = (Gb[0][2] / cellB.c) / cellB.a;
   const double cosGamma = (Gb[0][1] / cellB.a) / cellB.b;
   if (!IsCosine(cosAlpha) || !IsCosine(cosBeta) || !IsCosine(cosGamma)) {
-    RecordSgError(CorruptInverse);
+    RecordSgError(status, CorruptInverse);
     return -1;
   }
   cellB.alpha = std::acos(cosAlpha);

@@ -17,8 +17,8 @@ struct UnitCell {
 };
 
 int TransformUnitCell(UnitCell& cellA, int valueCount, UnitCell& cellB, const Tolvex& groupA,
-                      const RTMx& InvCBMx);
-int HarmonizeSgLatCon(const Tolvex& group, UnitCell& cell, int valueCount);
+                      const RTMx& InvCBMx, Status& status);
+int HarmonizeSgLatCon(const Tolvex& group, UnitCell& cell, int valueCount, Status& status);
 int ReciprocalCell(UnitCell& cell, UnitCell* reciprocal);
 double CellSin(double angle);
 double CellCos(double angle);

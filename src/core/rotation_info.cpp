@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 
-#include "core/error.h"
 #include "core/rotation_axes.h"
 
 namespace tolvex {
@@ -64,7 +63,7 @@ int RotationType(const RotMx& R) {
   }
 }
 
-int GetRotMxInfo(const RotMx& R, RotMxInfo* info) {
+int GetRotMxInfo(const RotMx& R, RotMxInfo* info, Status& status) {
   const int type = RotationType(R);
   if (info != nullptr) info->Order = type;
   if (type == 0) return 0;
@@ -78,7 +77,7 @@ int GetRotMxInfo(const RotMx& R, RotMxInfo* info) {
     if (row.Order != order) continue;
     const DirectionFamily family = FamilyOf(row.DirCode);
     if (family.Count == 0) {
-      RecordSgError("Internal Error: Corrupt DirCode");
+      RecordSgError(status, "Internal Error: Corrupt DirCode");
       return 0;
     }
     RotMx M = row.Rotation;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/seitz.h"
+#include "core/status.h"
 
 namespace tolvex {
 
@@ -20,6 +21,6 @@ int RotationType(const RotMx& R);
 // Fills info (when given) and returns the Order, or 0 when the matrix matches
 // no tabulated rotation. Records no message of its own, except for a table row
 // with an unknown DirCode ("Internal Error: Corrupt DirCode").
-int GetRotMxInfo(const RotMx& R, RotMxInfo* info);
+int GetRotMxInfo(const RotMx& R, RotMxInfo* info, Status& status);
 
 }  // namespace tolvex

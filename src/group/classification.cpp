@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdlib>
 
-#include "core/error.h"
 #include "data/group_names.h"
 #include "data/hall_translations.h"
 #include "data/origin_shift_steps.h"
@@ -18,7 +17,9 @@ namespace {
 constexpr const char* HallDigits = "0123456";
 
 // The inversion at the origin when the list holds it explicitly, else -1.
-int FindInversion(const Tolvex& group) { return FindOperationIndex(group, -1, 1, 'o', '.'); }
+int FindInversion(const Tolvex& group, Status& status) {
+  return FindOperationIndex(group, -1, 1, 'o', '.', status);
+}
 
 int Determinant(const Tolvex& group, int index) {
   return RotationDeterminant(group.ListSeitzMx[index].R);
@@ -44,24 +45,25 @@ int SystemFromAxisCounts(const std::array<int, 7>& count) {
 
 // The operation that defines the unique axis of the system, -1 when it is
 // missing. The flag tells whether the system has a principal rotation axis.
-int FindPrincipalOperation(const Tolvex& group, int system, int exact, bool& principalAxis) {
+int FindPrincipalOperation(const Tolvex& group, int system, int exact, bool& principalAxis,
+                           Status& status) {
   principalAxis = false;
   switch (system) {
     case XS_Monoclinic:
-      return FindOperationIndex(group, 2, exact, 0, '=');
+      return FindOperationIndex(group, 2, exact, 0, '=', status);
     case XS_Tetragonal:
       principalAxis = true;
-      return FindOperationIndex(group, 4, exact, 0, '=');
+      return FindOperationIndex(group, 4, exact, 0, '=', status);
     case XS_Trigonal: {
       principalAxis = true;
-      const int alongLattice = FindOperationIndex(group, 3, exact, 0, '=');
-      return alongLattice >= 0 ? alongLattice : FindOperationIndex(group, 3, exact, 0, '*');
+      const int alongLattice = FindOperationIndex(group, 3, exact, 0, '=', status);
+      return alongLattice >= 0 ? alongLattice : FindOperationIndex(group, 3, exact, 0, '*', status);
     }
     case XS_Hexagonal:
       principalAxis = true;
-      return FindOperationIndex(group, 6, exact, 0, '=');
+      return FindOperationIndex(group, 6, exact, 0, '=', status);
     case XS_Cubic: {
-      const int fourfold = FindOperationIndex(group, 4, exact, 0, '=');
+      const int fourfold = FindOperationIndex(group, 4, exact, 0, '=', status);
       principalAxis = fourfold >= 0;
       return fourfold;
     }
@@ -103,50 +105,55 @@ struct GeneratorPick {
 // The twofold perpendicular to a threefold or sixfold axis: along [1-10]
 // (apostrophe) in preference to [110] (double quote). fromApostrophe tells
 // which of the two was found.
-int FindSecondaryTwofold(const Tolvex& group, int exact, bool& fromApostrophe) {
+int FindSecondaryTwofold(const Tolvex& group, int exact, bool& fromApostrophe, Status& status) {
   fromApostrophe = true;
-  const int apostrophe = FindOperationIndex(group, 2, exact, 0, '\'');
+  const int apostrophe = FindOperationIndex(group, 2, exact, 0, '\'', status);
   if (apostrophe >= 0) return apostrophe;
   fromApostrophe = false;
-  return FindOperationIndex(group, 2, exact, 0, '"');
+  return FindOperationIndex(group, 2, exact, 0, '"', status);
 }
 
 // Each of the routines below picks the generators of one crystal system and
 // returns the point-group code, or -1 when a required generator is missing.
 
 // The identity, or the inversion when the list holds it.
-int PickTriclinic(const Tolvex& group, int exact, bool centric, GeneratorPick& pick) {
-  pick.Add(exact ? FindInversion(group) : FindOperationIndex(group, 1, exact, 'o', '.'));
+int PickTriclinic(const Tolvex& group, int exact, bool centric, GeneratorPick& pick,
+                  Status& status) {
+  pick.Add(exact ? FindInversion(group, status)
+                 : FindOperationIndex(group, 1, exact, 'o', '.', status));
   return centric ? PG_Bar1 : PG_1;
 }
 
-int PickMonoclinic(const Tolvex& group, int exact, bool centric, GeneratorPick& pick) {
-  const int twofold = FindOperationIndex(group, 2, exact, 0, '=');
+int PickMonoclinic(const Tolvex& group, int exact, bool centric, GeneratorPick& pick,
+                   Status& status) {
+  const int twofold = FindOperationIndex(group, 2, exact, 0, '=', status);
   if (twofold < 0) return -1;
   pick.Add(twofold);
   if (centric) return PG_2_m;
   return Determinant(group, twofold) == -1 ? PG_m : PG_2;
 }
 
-int PickOrthorhombic(const Tolvex& group, int exact, bool centric, GeneratorPick& pick) {
-  pick.Add(FindOperationIndex(group, 2, exact, 'z', '='));
-  pick.Add(FindOperationIndex(group, 2, exact, 'x', '='));
-  if (pick.Count < 2) pick.Add(FindOperationIndex(group, 2, exact, 'y', '='));
+int PickOrthorhombic(const Tolvex& group, int exact, bool centric, GeneratorPick& pick,
+                     Status& status) {
+  pick.Add(FindOperationIndex(group, 2, exact, 'z', '=', status));
+  pick.Add(FindOperationIndex(group, 2, exact, 'x', '=', status));
+  if (pick.Count < 2) pick.Add(FindOperationIndex(group, 2, exact, 'y', '=', status));
   if (pick.Count != 2) return -1;
   if (centric) return PG_mmm;
   const bool mirror = Determinant(group, pick.Index[0]) == -1 || Determinant(group, pick.Index[1]) == -1;
   return mirror ? PG_mm2 : PG_222;
 }
 
-int PickTetragonal(const Tolvex& group, int exact, bool centric, GeneratorPick& pick) {
-  const int fourfold = FindOperationIndex(group, 4, exact, 0, '=');
+int PickTetragonal(const Tolvex& group, int exact, bool centric, GeneratorPick& pick,
+                   Status& status) {
+  const int fourfold = FindOperationIndex(group, 4, exact, 0, '=', status);
   if (fourfold < 0) return -1;
   pick.Add(fourfold);
   // The secondary twofold lies along a lattice axis other than the fourfold.
   int twofold = -1;
   for (const int axis : {'x', 'z', 'y'}) {
     if (group.UniqueAxis == axis) continue;
-    twofold = FindOperationIndex(group, 2, exact, axis, '=');
+    twofold = FindOperationIndex(group, 2, exact, axis, '=', status);
     if (twofold >= 0) break;
   }
   const bool rotoinversion = Determinant(group, fourfold) == -1;
@@ -161,14 +168,15 @@ int PickTetragonal(const Tolvex& group, int exact, bool centric, GeneratorPick& 
   return mirror ? PG_4mm : PG_422;
 }
 
-int PickTrigonal(const Tolvex& group, int exact, bool centric, GeneratorPick& pick) {
-  int threefold = FindOperationIndex(group, 3, exact, 0, '=');
+int PickTrigonal(const Tolvex& group, int exact, bool centric, GeneratorPick& pick,
+                 Status& status) {
+  int threefold = FindOperationIndex(group, 3, exact, 0, '=', status);
   const bool bodyDiagonal = threefold < 0;
-  if (bodyDiagonal) threefold = FindOperationIndex(group, 3, exact, 0, '*');
+  if (bodyDiagonal) threefold = FindOperationIndex(group, 3, exact, 0, '*', status);
   if (threefold < 0) return -1;
   pick.Add(threefold);
   bool fromApostrophe = false;
-  const int twofold = FindSecondaryTwofold(group, exact, fromApostrophe);
+  const int twofold = FindSecondaryTwofold(group, exact, fromApostrophe, status);
   if (twofold < 0) return centric ? PG_Bar3 : PG_3;
   pick.Add(twofold);
   const bool mirror = Determinant(group, twofold) == -1;
@@ -177,13 +185,14 @@ int PickTrigonal(const Tolvex& group, int exact, bool centric, GeneratorPick& pi
   return centric ? PG_Bar3m1 : (mirror ? PG_3m1 : PG_321);
 }
 
-int PickHexagonal(const Tolvex& group, int exact, bool centric, GeneratorPick& pick) {
-  const int sixfold = FindOperationIndex(group, 6, exact, 0, '=');
+int PickHexagonal(const Tolvex& group, int exact, bool centric, GeneratorPick& pick,
+                  Status& status) {
+  const int sixfold = FindOperationIndex(group, 6, exact, 0, '=', status);
   if (sixfold < 0) return -1;
   pick.Add(sixfold);
   const bool rotoinversion = Determinant(group, sixfold) == -1;
   bool fromApostrophe = false;
-  const int twofold = FindSecondaryTwofold(group, exact, fromApostrophe);
+  const int twofold = FindSecondaryTwofold(group, exact, fromApostrophe, status);
   if (twofold < 0) {
     if (centric) return PG_6_m;
     return rotoinversion ? PG_Bar6 : PG_6;
@@ -197,12 +206,12 @@ int PickHexagonal(const Tolvex& group, int exact, bool centric, GeneratorPick& p
   return det == -1 ? PG_6mm : PG_622;
 }
 
-int PickCubic(const Tolvex& group, int exact, bool centric, GeneratorPick& pick) {
-  int first = FindOperationIndex(group, 4, exact, 'z', '=');
+int PickCubic(const Tolvex& group, int exact, bool centric, GeneratorPick& pick, Status& status) {
+  int first = FindOperationIndex(group, 4, exact, 'z', '=', status);
   const bool noFourfold = first < 0;
-  if (noFourfold) first = FindOperationIndex(group, 2, exact, 'z', '=');
-  const int twofold = FindOperationIndex(group, 2, exact, 'x', '=');
-  const int threefold = FindOperationIndex(group, 3, exact, 'o', '*');
+  if (noFourfold) first = FindOperationIndex(group, 2, exact, 'z', '=', status);
+  const int twofold = FindOperationIndex(group, 2, exact, 'x', '=', status);
+  const int threefold = FindOperationIndex(group, 3, exact, 'o', '*', status);
   if (first < 0 || twofold < 0 || threefold < 0) return -1;
   pick.Add(first);
   pick.Add(twofold);
@@ -213,7 +222,7 @@ int PickCubic(const Tolvex& group, int exact, bool centric, GeneratorPick& pick)
 }
 
 // The generator picks by crystal-system code.
-using PickGenerators = int (*)(const Tolvex&, int, bool, GeneratorPick&);
+using PickGenerators = int (*)(const Tolvex&, int, bool, GeneratorPick&, Status&);
 constexpr std::array<PickGenerators, 8> PickBySystem = {
     nullptr,        PickTriclinic, PickMonoclinic, PickOrthorhombic,
     PickTetragonal, PickTrigonal,  PickHexagonal,  PickCubic,
@@ -310,7 +319,7 @@ bool SpellGenerator(const LatticeTr& lattice, const SpelledGenerator* kept, int 
 
 }  // namespace
 
-int FindXtalSystem(Tolvex& group) {
+int FindXtalSystem(Tolvex& group, Status& status) {
   group.XtalSystem = XS_Unknown;
   group.UniqueAxis = 0;
   group.UniqueAxisDirCode = 0;
@@ -320,11 +329,11 @@ int FindXtalSystem(Tolvex& group) {
   std::array<int, 7> count{};
   for (int i = 0; i < group.ListSize; ++i) {
     RotMxInfo buffer;
-    const RotMxInfo* info = RotMxInfoAt(group, i, buffer);
+    const RotMxInfo* info = RotMxInfoAt(group, i, buffer, status);
     if (info == nullptr) return XS_Unknown;
     const int order = std::abs(info->Order);
     if (order != 1 && order != 2 && order != 3 && order != 4 && order != 6) {
-      RecordSgError("Internal Error: FindXtalSystem(): Corrupt ListRotMxInfo");
+      RecordSgError(status, "Internal Error: FindXtalSystem(): Corrupt ListRotMxInfo");
       return XS_Unknown;
     }
     if (info->IsInverse == 0) ++count[order];
@@ -340,20 +349,20 @@ int FindXtalSystem(Tolvex& group) {
   }
   int system = paired ? SystemFromAxisCounts(count) : XS_Unknown;
 
-  const int exact = FindInversion(group) >= 0 ? 1 : 0;
+  const int exact = FindInversion(group, status) >= 0 ? 1 : 0;
   bool principalAxis = false;
-  const int principal = FindPrincipalOperation(group, system, exact, principalAxis);
+  const int principal = FindPrincipalOperation(group, system, exact, principalAxis, status);
   const bool needsPrincipal = system == XS_Monoclinic || system == XS_Tetragonal ||
                               system == XS_Trigonal || system == XS_Hexagonal;
   if (principal < 0 && needsPrincipal) system = XS_Unknown;
   if (system == XS_Unknown) {
-    RecordSgError("Error: Can't determine crystal system");
+    RecordSgError(status, "Error: Can't determine crystal system");
     return XS_Unknown;
   }
 
   if (principal >= 0) {
     RotMxInfo buffer;
-    const RotMxInfo* info = RotMxInfoAt(group, principal, buffer);
+    const RotMxInfo* info = RotMxInfoAt(group, principal, buffer, status);
     if (info == nullptr) return XS_Unknown;
     if (system != XS_Cubic) {
       group.UniqueAxis = info->PrincipalAxis;
@@ -376,18 +385,18 @@ int FindXtalSystem(Tolvex& group) {
   return system;
 }
 
-int BuildGeneratorList(Tolvex& group) {
+int BuildGeneratorList(Tolvex& group, Status& status) {
   const bool centric = group.CentricCode != 0 || group.CentreOffOrigin != 0;
   group.PointGroup = PG_Unknown;
   group.GeneratorCount = 0;
-  const int inversion = FindInversion(group);
+  const int inversion = FindInversion(group, status);
   const int exact = inversion >= 0 ? 1 : 0;
-  if (group.XtalSystem == XS_Unknown) FindXtalSystem(group);
+  if (group.XtalSystem == XS_Unknown) FindXtalSystem(group, status);
 
   const int system = group.XtalSystem;
   if (system <= XS_Unknown || system > XS_Cubic) return -1;
   GeneratorPick pick;
-  const int pointGroup = PickBySystem[system](group, exact, centric, pick);
+  const int pointGroup = PickBySystem[system](group, exact, centric, pick, status);
   if (pointGroup < 0) return -1;
   // An inversion listed explicitly (centre off the origin) is spelled last.
   if (system != XS_Triclinic && inversion >= 0) pick.Add(inversion);
@@ -398,9 +407,9 @@ int BuildGeneratorList(Tolvex& group) {
   return 0;
 }
 
-int BuildHSym(Tolvex& group) {
+int BuildHSym(Tolvex& group, Status& status) {
   if (group.GeneratorCount == 0) {
-    RecordSgError("Internal Error: BuildHSym(): Empty generator list");
+    RecordSgError(status, "Internal Error: BuildHSym(): Empty generator list");
     return -1;
   }
   const Vec3& V = group.OriginShift;
@@ -414,7 +423,7 @@ int BuildHSym(Tolvex& group) {
   for (int g = 0; g < group.GeneratorCount; ++g) {
     const int index = group.GeneratorIndex[g];
     RotMxInfo buffer;
-    const RotMxInfo* info = RotMxInfoAt(group, index, buffer);
+    const RotMxInfo* info = RotMxInfoAt(group, index, buffer, status);
     if (info == nullptr) return -1;
     const RTMx& S = group.ListSeitzMx[index];
     const Vec3 RV = RotationTimesVector(S.R, V, STBF);
@@ -434,8 +443,8 @@ int BuildHSym(Tolvex& group) {
       centreMark = true;
     } else {
       SpelledGenerator inversion{};
-      if (GetRotMxInfo(InversionRotMx, &inversion.Info) != -1) {
-        RecordSgError("Internal Error: BuildHSym(): Corrupt GetRotMxInfo()");
+      if (GetRotMxInfo(InversionRotMx, &inversion.Info, status) != -1) {
+        RecordSgError(status, "Internal Error: BuildHSym(): Corrupt GetRotMxInfo()");
         return -1;
       }
       for (int i = 0; i < 3; ++i) inversion.T[i] = PositiveRemainder(-2 * V[i], STBF);
@@ -473,30 +482,30 @@ int BuildHSym(Tolvex& group) {
     text.Put(')');
   }
   if (text.Length > MaxLenHallSymbol) {
-    RecordSgError("Internal Error: BuildHSym(): MaxLenHallSymbol too small");
+    RecordSgError(status, "Internal Error: BuildHSym(): MaxLenHallSymbol too small");
     return -1;
   }
   for (int i = 0; i < text.Length; ++i) group.HallSymbol[i] = text.Chars[i];
   return 1;
 }
 
-int FindHallSymbol(Tolvex& group) {
-  if (SgError != nullptr) return -1;
-  if (group.GeneratorCount == 0 && BuildGeneratorList(group) != 0) {
-    RecordSgError("Error: Can't build generator list");
+int FindHallSymbol(Tolvex& group, Status& status) {
+  if (Failed(status)) return -1;
+  if (group.GeneratorCount == 0 && BuildGeneratorList(group, status) != 0) {
+    RecordSgError(status, "Error: Can't build generator list");
     return -1;
   }
   for (const int p : OriginShiftSteps) {
     for (const int q : OriginShiftSteps) {
       for (const int r : OriginShiftSteps) {
         group.OriginShift = {p, q, r};
-        const int built = BuildHSym(group);
+        const int built = BuildHSym(group, status);
         if (built < 0) return -1;
         if (built == 1) return 0;
       }
     }
   }
-  RecordSgError("Error: Can't build Hall Symbol");
+  RecordSgError(status, "Error: Can't build Hall Symbol");
   return -1;
 }
 

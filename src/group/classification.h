@@ -7,13 +7,13 @@
 namespace tolvex {
 
 // The crystal-system code, 0 after recording a message.
-int FindXtalSystem(Tolvex& group);
+int FindXtalSystem(Tolvex& group, Status& status);
 // Picks at most four generators and sets PointGroup: 0 or -1.
-int BuildGeneratorList(Tolvex& group);
+int BuildGeneratorList(Tolvex& group, Status& status);
 // Spells the generators for the present OriginShift: 1 built, 0 not
 // spellable with this shift, -1 error.
-int BuildHSym(Tolvex& group);
+int BuildHSym(Tolvex& group, Status& status);
 // Tries the 216 trial origin shifts until BuildHSym succeeds: 0 or -1.
-int FindHallSymbol(Tolvex& group);
+int FindHallSymbol(Tolvex& group, Status& status);
 
 }  // namespace tolvex

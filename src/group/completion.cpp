@@ -3,13 +3,12 @@
 #include "group/completion.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
-#include "core/error.h"
-#include "group/classification.h"
 #include "data/centring_matrices.h"
+#include "group/classification.h"
 
 namespace tolvex {
 
@@ -91,59 +90,57 @@ const TabSgNameRow* IdentifySetting(const Tolvex& group) {
 
 }  // namespace
 
-int CompleteTolvex(Tolvex& group) {
-  if (group.LatticeStatus == -1 && ExpandLatticeTr(group, *group.Lattice) != 0) return -1;
-  if (ShiftOrigin(group) < 0) return -1;
+int CompleteTolvex(Tolvex& group, Status& status) {
+  if (group.LatticeStatus == -1 && ExpandLatticeTr(group, *group.Lattice, status) != 0) return -1;
+  if (ShiftOrigin(group, status) < 0) return -1;
   if (group.ListSize > MaxGroupOperations) {
-    RecordSgError("Internal Error: CompleteTolvex()");
+    RecordSgError(status, "Internal Error: CompleteTolvex()");
     return -1;
   }
 
   std::array<int, MaxGroupOperations> List_iList{};
   if (group.ListSize > 1) {
-    SortTolvexList(group, List_iList.data());
-    if (SgError != nullptr) return -1;
+    SortTolvexList(group, List_iList.data(), status);
+    if (Failed(status)) return -1;
   }
-  if (ReduceModCentring(group) != 0) return -1;
-  if (ReduceInversionPairs(group) != 0) return -1;
+  if (ReduceModCentring(group, status) != 0) return -1;
+  if (ReduceInversionPairs(group, status) != 0) return -1;
   TidyTranslations(group);
   if (group.ListSize > 1) {
-    SortTolvexList(group, List_iList.data());
-    if (SgError != nullptr) return -1;
+    SortTolvexList(group, List_iList.data(), status);
+    if (Failed(status)) return -1;
   }
 
   group.OrderPoint = group.CentricCode == -1 ? 2 * group.ListSize : group.ListSize;
   group.OrderFull = group.OrderPoint * group.Lattice->VectorCount;
 
-  if (FindHallSymbol(group) != 0) return -1;
+  if (FindHallSymbol(group, status) != 0) return -1;
 
   const TabSgNameRow* row = IdentifySetting(group);
   if (group.TabSgName != nullptr && row == nullptr) {
-    if (SgError != nullptr) return -1;
-    static char message[sizeof("Internal Error: Input/Output HallSymbol mismatch:  <> ") + 2 * MaxLenHallSymbol];
-    std::snprintf(message, sizeof message, "Internal Error: Input/Output HallSymbol mismatch: %s <> %s",
-                  group.TabSgName->HallSymbol, group.HallSymbol.data());
-    RecordSgError(message);
+    if (Failed(status)) return -1;
+    RecordSgError(status, std::string("Internal Error: Input/Output HallSymbol mismatch: ") +
+                              group.TabSgName->HallSymbol + " <> " + group.HallSymbol.data());
     return -1;
   }
   if (row != nullptr) group.TabSgName = row;
 
   group.CentringMx = ChooseCentringMx(group.Lattice->Code, group.UniqueAxis);
   if (group.CentringMx == nullptr) {
-    RecordSgError("Internal Error: Illegal lattice code");
+    RecordSgError(status, "Internal Error: Illegal lattice code");
     return -1;
   }
   return 0;
 }
 
-void SortTolvexList(Tolvex& group, int* List_iList) {
-  if (SgError != nullptr) return;
+void SortTolvexList(Tolvex& group, int* List_iList, Status& status) {
+  if (Failed(status)) return;
   const int size = group.ListSize;
   for (int i = 0; i < size; ++i) List_iList[i] = i;
   std::sort(List_iList, List_iList + size,
-            [&group](int a, int b) { return CompareOperations(group, a, b) < 0; });
-  if (SgError != nullptr) return;
-  if (PlacePowers(group, List_iList) != 0) return;
+            [&](int a, int b) { return CompareOperations(group, a, b, status) < 0; });
+  if (Failed(status)) return;
+  if (PlacePowers(group, List_iList, status) != 0) return;
 
   // Apply the permutation in place: position i receives the operation that
   // stood at List_iList[i]; the entry that still points at position i is
@@ -154,7 +151,7 @@ void SortTolvexList(Tolvex& group, int* List_iList) {
     int j = i + 1;
     while (j < size && List_iList[j] != i) ++j;
     if (j == size || v < 0 || v >= size) {
-      RecordSgError("Internal Error: SortTolvexList(): Corrupt List_iList");
+      RecordSgError(status, "Internal Error: SortTolvexList(): Corrupt List_iList");
       return;
     }
     SwapOperations(group, i, v);
@@ -162,9 +159,9 @@ void SortTolvexList(Tolvex& group, int* List_iList) {
   }
 }
 
-int ReduceModCentring(Tolvex& group) {
+int ReduceModCentring(Tolvex& group, Status& status) {
   if (group.Lattice->Code == 'P') return 0;
-  if (group.LatticeStatus == -1 && ExpandLatticeTr(group, *group.Lattice) != 0) return -1;
+  if (group.LatticeStatus == -1 && ExpandLatticeTr(group, *group.Lattice, status) != 0) return -1;
   // The first of each set of operations equal modulo the centring translations stays.
   for (int i = 0; i < group.ListSize; ++i) {
     int j = i + 1;
@@ -179,7 +176,7 @@ int ReduceModCentring(Tolvex& group) {
   return 0;
 }
 
-int ReduceInversionPairs(Tolvex& group) {
+int ReduceInversionPairs(Tolvex& group, Status& status) {
   int inversion = -1;
   int kind = 0;
   for (int k = 0; k < group.ListSize && inversion < 0; ++k) {
@@ -209,7 +206,7 @@ int ReduceInversionPairs(Tolvex& group) {
       continue;
     }
     if (det != -1) {
-      RecordSgError("Error: Illegal SeitzMx in list");
+      RecordSgError(status, "Error: Illegal SeitzMx in list");
       return -1;
     }
     if (group.CentricCode != -1) {
@@ -222,8 +219,8 @@ int ReduceInversionPairs(Tolvex& group) {
       continue;
     }
     RotMxInfo info;
-    if (RotationDeterminant(partner.R) != 1 || GetRotMxInfo(partner.R, &info) == 0) {
-      RecordSgError("Error: Illegal SeitzMx in list");
+    if (RotationDeterminant(partner.R) != 1 || GetRotMxInfo(partner.R, &info, status) == 0) {
+      RecordSgError(status, "Error: Illegal SeitzMx in list");
       return -1;
     }
     group.ListSeitzMx[k] = partner;
@@ -248,13 +245,13 @@ void TidyTranslations(Tolvex& group) {
   }
 }
 
-int CompareOperations(const Tolvex& group, int a, int b) {
-  if (SgError != nullptr) return 0;
+int CompareOperations(const Tolvex& group, int a, int b, Status& status) {
+  if (Failed(status)) return 0;
   RotMxInfo bufferA;
   RotMxInfo bufferB;
-  const RotMxInfo* infoA = RotMxInfoAt(group, a, bufferA);
+  const RotMxInfo* infoA = RotMxInfoAt(group, a, bufferA, status);
   if (infoA == nullptr) return 0;
-  const RotMxInfo* infoB = RotMxInfoAt(group, b, bufferB);
+  const RotMxInfo* infoB = RotMxInfoAt(group, b, bufferB, status);
   if (infoB == nullptr) return 0;
 
   const int orderA = infoA->Order;
@@ -292,12 +289,12 @@ int CompareOperations(const Tolvex& group, int a, int b) {
   return 0;
 }
 
-int PlacePowers(Tolvex& group, int* List_iList) {
+int PlacePowers(Tolvex& group, int* List_iList, Status& status) {
   int p = 0;
   while (p < group.ListSize) {
     const RTMx S = group.ListSeitzMx[List_iList[p]];
     RotMxInfo buffer;
-    const RotMxInfo* info = RotMxInfoAt(group, List_iList[p], buffer);
+    const RotMxInfo* info = RotMxInfoAt(group, List_iList[p], buffer, status);
     if (info == nullptr) return -1;
     // The order of S as a group element: -1, -3 are of order 2 and 6.
     int order = info->Order;

@@ -6,12 +6,12 @@
 
 namespace tolvex {
 
-int CompleteTolvex(Tolvex& group);
-void SortTolvexList(Tolvex& group, int* List_iList);
-int ReduceModCentring(Tolvex& group);
-int ReduceInversionPairs(Tolvex& group);
+int CompleteTolvex(Tolvex& group, Status& status);
+void SortTolvexList(Tolvex& group, int* List_iList, Status& status);
+int ReduceModCentring(Tolvex& group, Status& status);
+int ReduceInversionPairs(Tolvex& group, Status& status);
 void TidyTranslations(Tolvex& group);
-int CompareOperations(const Tolvex& group, int a, int b);
-int PlacePowers(Tolvex& group, int* List_iList);
+int CompareOperations(const Tolvex& group, int a, int b, Status& status);
+int PlacePowers(Tolvex& group, int* List_iList, Status& status);
 
 }  // namespace tolvex

@@ -4,9 +4,8 @@
 
 #include <cctype>
 
-#include "core/error.h"
-#include "data/hall_translations.h"
 #include "core/rotation_axes.h"
+#include "data/hall_translations.h"
 
 namespace tolvex {
 
@@ -80,29 +79,29 @@ void ApplyDefaultAxis(ParseState& state) {
 int AxisIndex(char axisLetter) { return axisLetter == 'x' ? 0 : axisLetter == 'y' ? 1 : 2; }
 
 // Turns the pending generator into a Seitz matrix and adds it with closure.
-// 0 on success, -1 with SgError set.
-int FinishGenerator(ParseState& state, Tolvex& group) {
+// 0 on success, -1 with the message in status.
+int FinishGenerator(ParseState& state, Tolvex& group, Status& status) {
   HallGenerator& g = state.Generator;
   ApplyDefaultAxis(state);
   state.PreviousOrder = g.Order;
   state.PreviousAxisLetter = g.AxisLetter;
 
   if (!MakeGeneratorRotMx(g)) {
-    RecordSgError("Error: Illegal generator or need explicit axis symbol");
+    RecordSgError(status, "Error: Illegal generator or need explicit axis symbol");
     return -1;
   }
   if (g.Screw != 0) {
     // A screw subscript is only defined along a lattice axis.
     if (g.AxisSymbol != 0 || g.AxisLetter == 0) {
-      RecordSgError("Error: Screw for non-principal direction");
+      RecordSgError(status, "Error: Screw for non-principal direction");
       return -1;
     }
     g.SeitzMx.T[AxisIndex(g.AxisLetter)] += g.Screw * STBF / g.Order;
   }
   for (int& component : g.SeitzMx.T) component = PositiveRemainder(component, STBF);
 
-  if (ExpandSeitzMx(group, g.SeitzMx) < 0) return -1;
-  if (group.LatticeStatus == -1 && ExpandLatticeTr(group, *group.Lattice) < 0) return -1;
+  if (ExpandSeitzMx(group, g.SeitzMx, status) < 0) return -1;
+  if (group.LatticeStatus == -1 && ExpandLatticeTr(group, *group.Lattice, status) < 0) return -1;
   ++state.FinishedCount;
   state.Pending = false;
   return 0;
@@ -110,18 +109,18 @@ int FinishGenerator(ParseState& state, Tolvex& group) {
 
 // Phase 1: blanks, the optional centre mark and the lattice letter.
 // 0 to go on, -1 on error.
-int ReadLatticePart(ParseState& state, Tolvex& group, int c) {
+int ReadLatticePart(ParseState& state, Tolvex& group, int c, Status& status) {
   if (c == ' ') return 0;
   if (c == '-' && !state.MinusSeen) {
     state.MinusSeen = true;
-    return ExpandInversion(group) < 0 ? -1 : 0;
+    return ExpandInversion(group, status) < 0 ? -1 : 0;
   }
   const LatticeTr* lattice = FindLatticeTr(std::toupper(c));
   if (lattice == nullptr) {
-    RecordSgError("Error: Illegal lattice code");
+    RecordSgError(status, "Error: Illegal lattice code");
     return -1;
   }
-  if (ExpandLatticeTr(group, *lattice) < 0) return -1;
+  if (ExpandLatticeTr(group, *lattice, status) < 0) return -1;
   state.LatticeRead = true;
   state.Phase = 2;
   state.Pending = false;
@@ -131,7 +130,7 @@ int ReadLatticePart(ParseState& state, Tolvex& group, int c) {
 
 // Classifies one character of the generator phase. A digit lower than the
 // pending generator's order is its screw subscript and is stored at once.
-int ClassifyGeneratorChar(ParseState& state, int c) {
+int ClassifyGeneratorChar(ParseState& state, int c, Status& status) {
   if (FindHallTranslation(c) != nullptr) return TokenTranslation;
   switch (c) {
     case ' ':
@@ -159,12 +158,12 @@ int ClassifyGeneratorChar(ParseState& state, int c) {
       return TokenTranslation;
     }
     if (digit == 5) {
-      RecordSgError("Error: Illegal 5-fold rotation");
+      RecordSgError(status, "Error: Illegal 5-fold rotation");
       return TokenInvalid;
     }
     return TokenOrder;
   }
-  RecordSgError("Error: Illegal character in Hall symbol");
+  RecordSgError(status, "Error: Illegal character in Hall symbol");
   return TokenInvalid;
 }
 
@@ -179,14 +178,15 @@ bool TokenEndsGenerator(const ParseState& state, int token) {
 
 // Phase 2: one character of the generators. Returns 0 to go on, or the
 // position to mark after an error.
-int ReadGeneratorPart(ParseState& state, Tolvex& group, int c, int position) {
+int ReadGeneratorPart(ParseState& state, Tolvex& group, int c, int position, Status& status) {
   c = std::tolower(c);
   if (c == 'q') c = '\'';
   if (c == '+') c = '"';
-  const int token = ClassifyGeneratorChar(state, c);
+  const int token = ClassifyGeneratorChar(state, c, status);
   if (token == TokenInvalid) return position;
 
-  if (state.Pending && TokenEndsGenerator(state, token) && FinishGenerator(state, group) < 0)
+  if (state.Pending && TokenEndsGenerator(state, token) &&
+      FinishGenerator(state, group, status) < 0)
     return position - 1;
 
   if (token == TokenParenthesis) {
@@ -215,16 +215,16 @@ int ReadGeneratorPart(ParseState& state, Tolvex& group, int c, int position) {
 
 // Phase 3: one character of the origin shift, each digit one value in
 // twelfths. The end of the text closes the group. 0 to go on, -1 on error.
-int ReadOriginShiftPart(ParseState& state, Tolvex& group, int c, bool atEnd) {
+int ReadOriginShiftPart(ParseState& state, Tolvex& group, int c, bool atEnd, Status& status) {
   if (state.ShiftCount == ShiftGroupClosed) {
-    RecordSgError("Error: Too much origin shift values");
+    RecordSgError(status, "Error: Too much origin shift values");
     return -1;
   }
   if (atEnd) c = ')';
   if (c == ' ') return 0;
   if (c == ')') {
     if (state.ShiftCount != 3) {
-      RecordSgError("Error: Missing origin shift values");
+      RecordSgError(status, "Error: Missing origin shift values");
       return -1;
     }
     state.ShiftCount = ShiftGroupClosed;
@@ -234,7 +234,7 @@ int ReadOriginShiftPart(ParseState& state, Tolvex& group, int c, bool atEnd) {
   }
   if (c == '-') {
     if (state.ShiftMinus) {
-      RecordSgError("Error: Illegal origin shift value");
+      RecordSgError(status, "Error: Illegal origin shift value");
       return -1;
     }
     state.ShiftMinus = true;
@@ -242,7 +242,7 @@ int ReadOriginShiftPart(ParseState& state, Tolvex& group, int c, bool atEnd) {
   }
   if (c >= '0' && c <= '6') {
     if (state.ShiftCount == 3) {
-      RecordSgError("Error: Too much origin shift values");
+      RecordSgError(status, "Error: Too much origin shift values");
       return -1;
     }
     const int value = c - '0';
@@ -250,7 +250,7 @@ int ReadOriginShiftPart(ParseState& state, Tolvex& group, int c, bool atEnd) {
     state.ShiftMinus = false;
     return 0;
   }
-  RecordSgError("Error: Illegal origin shift value");
+  RecordSgError(status, "Error: Illegal origin shift value");
   return -1;
 }
 
@@ -302,7 +302,7 @@ int MakeGeneratorRotMx(HallGenerator& generator) {
   return 1;
 }
 
-int ReadHallSymbol(const char* text, Tolvex& group) {
+int ReadHallSymbol(const char* text, Tolvex& group, Status& status) {
   ParseState state;
   for (int position = 1;; ++position) {
     const bool atEnd = text[position - 1] == '\0';
@@ -310,16 +310,16 @@ int ReadHallSymbol(const char* text, Tolvex& group) {
     if (c == '_' || c == '.' || c == '\t' || atEnd) c = ' ';
 
     if (state.Phase == 1) {
-      if (ReadLatticePart(state, group, c) < 0) return position;
+      if (ReadLatticePart(state, group, c, status) < 0) return position;
     } else if (state.Phase == 2) {
-      const int mark = ReadGeneratorPart(state, group, c, position);
+      const int mark = ReadGeneratorPart(state, group, c, position, status);
       if (mark != 0) return mark;
-    } else if (ReadOriginShiftPart(state, group, c, atEnd) < 0) {
+    } else if (ReadOriginShiftPart(state, group, c, atEnd, status) < 0) {
       return position;
     }
 
     if (atEnd) {
-      if (!state.LatticeRead) RecordSgError("Error: Lattice type not specified");
+      if (!state.LatticeRead) RecordSgError(status, "Error: Lattice type not specified");
       return position;
     }
   }

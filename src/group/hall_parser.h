@@ -15,10 +15,10 @@ struct HallGenerator {
   RTMx SeitzMx;
 };
 
-// Parses text into the reset record. When SgError is set afterwards the result
-// is the 1-based position of the character to mark; otherwise it is the text
-// length plus 1.
-int ReadHallSymbol(const char* text, Tolvex& group);
+// Parses text into the reset record. When the status has failed afterwards the
+// result is the 1-based position of the character to mark; otherwise it is the
+// text length plus 1.
+int ReadHallSymbol(const char* text, Tolvex& group, Status& status);
 
 // 1 when the rotation part of the generator's SeitzMx was filled, 0 when no
 // rotation fits its order, axis letter and axis symbol.

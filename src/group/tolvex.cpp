@@ -4,8 +4,6 @@
 
 #include <cstdlib>
 
-#include "core/error.h"
-
 namespace tolvex {
 
 namespace {
@@ -42,12 +40,12 @@ RTMx ReducedSeitzMx(const RTMx& S) {
 
 // Decides what happens to one candidate of the closure: -1 on error, 0 when
 // it is skipped or stored.
-int TakeCandidate(Tolvex& group, const RTMx& M) {
+int TakeCandidate(Tolvex& group, const RTMx& M, Status& status) {
   const int kind = ClassifyPureOperation(group, M, 1);
   const bool centring = (kind & 4) != 0;
   if (kind & 1) {
     if (!centring) {
-      RecordSgError("Error: Illegal lattice translation");
+      RecordSgError(status, "Error: Illegal lattice translation");
       return -1;
     }
     if (group.ExpandMode != 0) return 0;
@@ -56,7 +54,7 @@ int TakeCandidate(Tolvex& group, const RTMx& M) {
       // An inversion off the origin cannot coexist with one at the origin:
       // their product would be a translation that is not a lattice vector.
       if (group.CentricCode != 0) {
-        RecordSgError("Error: Illegal lattice translation");
+        RecordSgError(status, "Error: Illegal lattice translation");
         return -1;
       }
       group.CentreOffOrigin = 1;
@@ -70,7 +68,7 @@ int TakeCandidate(Tolvex& group, const RTMx& M) {
       group.CentricCode = 1;
     }
   }
-  return StoreSeitzMx(group, M) < 0 ? -1 : 0;
+  return StoreSeitzMx(group, M, status) < 0 ? -1 : 0;
 }
 
 }  // namespace
@@ -137,23 +135,23 @@ int ClassifyPureOperation(Tolvex& group, const RTMx& M, int upgrade) {
   return base;
 }
 
-int StoreSeitzMx(Tolvex& group, const RTMx& M) {
+int StoreSeitzMx(Tolvex& group, const RTMx& M, Status& status) {
   const LatticeTr& compare = group.ExpandMode != 0 ? *group.Lattice : PrimitiveLattice();
   for (int k = 0; k < group.ListSize; ++k)
     if (CompareModLattice(compare, M, group.ListSeitzMx[k]) == 0) return 0;
 
   RotMxInfo info{};
-  if (GetRotMxInfo(M.R, &info) == 0) {
-    RecordSgError("Error: Generators produce non-crystallographic operation");
+  if (GetRotMxInfo(M.R, &info, status) == 0) {
+    RecordSgError(status, "Error: Generators produce non-crystallographic operation");
     return -1;
   }
   if (group.ListSize >= group.ListCapacity) {
     // No space group has more than 192 operations in this representation, so
     // a full list of that size means the generators are not crystallographic.
     if (group.ListSize >= MaxGroupOperations)
-      RecordSgError("Error: Generators produce non-crystallographic operation");
+      RecordSgError(status, "Error: Generators produce non-crystallographic operation");
     else
-      RecordSgError("Internal Error: Allocated space for ListSeitzMx too small");
+      RecordSgError(status, "Internal Error: Allocated space for ListSeitzMx too small");
     return -1;
   }
   group.ListSeitzMx[group.ListSize] = M;
@@ -162,8 +160,9 @@ int StoreSeitzMx(Tolvex& group, const RTMx& M) {
   return 1;
 }
 
-int ExpandSeitzMx(Tolvex& group, const RTMx& S) {
-  if (group.ListSize == 0 && StoreSeitzMx(group, RTMx{IdentityRotMx, {0, 0, 0}}) < 0) return -1;
+int ExpandSeitzMx(Tolvex& group, const RTMx& S, Status& status) {
+  if (group.ListSize == 0 && StoreSeitzMx(group, RTMx{IdentityRotMx, {0, 0, 0}}, status) < 0)
+    return -1;
 
   // i is the stored operation being combined, j its left partner; the
   // identity at position 0 is never a partner.
@@ -171,7 +170,7 @@ int ExpandSeitzMx(Tolvex& group, const RTMx& S) {
   int i = group.ListSize;
   int j = 1;
   for (;;) {
-    if (TakeCandidate(group, M) < 0) return -1;
+    if (TakeCandidate(group, M, status) < 0) return -1;
     if (group.ExpandMode < 0) return 0;
     if (j > i) {
       ++i;
@@ -183,18 +182,18 @@ int ExpandSeitzMx(Tolvex& group, const RTMx& S) {
   }
 }
 
-int ExpandInversion(Tolvex& group) {
-  return ExpandSeitzMx(group, RTMx{InversionRotMx, {0, 0, 0}});
+int ExpandInversion(Tolvex& group, Status& status) {
+  return ExpandSeitzMx(group, RTMx{InversionRotMx, {0, 0, 0}}, status);
 }
 
-int ExpandLatticeTr(Tolvex& group, const LatticeTr& lattice) {
+int ExpandLatticeTr(Tolvex& group, const LatticeTr& lattice, Status& status) {
   for (int k = 1; k < lattice.VectorCount; ++k)
-    if (ExpandSeitzMx(group, RTMx{IdentityRotMx, lattice.Vectors[k]}) < 0) return -1;
+    if (ExpandSeitzMx(group, RTMx{IdentityRotMx, lattice.Vectors[k]}, status) < 0) return -1;
   group.LatticeStatus = group.ExpandMode == 0 ? 1 : 0;
   return 0;
 }
 
-int ShiftOrigin(Tolvex& group) {
+int ShiftOrigin(Tolvex& group, Status& status) {
   const Vec3& S = group.OriginShift;
   if (S[0] == 0 && S[1] == 0 && S[2] == 0) return 0;
 
@@ -209,16 +208,17 @@ int ShiftOrigin(Tolvex& group) {
   // The implied inversion moves to S and must now be stored explicitly.
   RTMx inversion{InversionRotMx, {0, 0, 0}};
   for (int c = 0; c < 3; ++c) inversion.T[c] = PositiveRemainder(2 * S[c], STBF);
-  if (StoreSeitzMx(group, inversion) < 0) return -1;
+  if (StoreSeitzMx(group, inversion, status) < 0) return -1;
   group.CentricCode = 0;
   group.CentreOffOrigin = 1;
   return 1;
 }
 
-int FindOperationIndex(const Tolvex& group, int order, int exact, int axis, int code) {
+int FindOperationIndex(const Tolvex& group, int order, int exact, int axis, int code,
+                       Status& status) {
   for (int k = 0; k < group.ListSize; ++k) {
     RotMxInfo buffer{};
-    const RotMxInfo* info = RotMxInfoAt(group, k, buffer);
+    const RotMxInfo* info = RotMxInfoAt(group, k, buffer, status);
     if (info == nullptr) return -1;
     const bool orderMatches =
         exact ? info->Order == order : std::abs(info->Order) == std::abs(order);
@@ -231,10 +231,10 @@ int FindOperationIndex(const Tolvex& group, int order, int exact, int axis, int 
   return -1;
 }
 
-const RotMxInfo* RotMxInfoAt(const Tolvex& group, int index, RotMxInfo& buffer) {
+const RotMxInfo* RotMxInfoAt(const Tolvex& group, int index, RotMxInfo& buffer, Status& status) {
   if (group.ListRotMxInfo != nullptr) return &group.ListRotMxInfo[index];
-  if (GetRotMxInfo(group.ListSeitzMx[index].R, &buffer) == 0) {
-    RecordSgError("Error: Illegal SeitzMx in list");
+  if (GetRotMxInfo(group.ListSeitzMx[index].R, &buffer, status) == 0) {
+    RecordSgError(status, "Error: Illegal SeitzMx in list");
     return nullptr;
   }
   return &buffer;

@@ -6,6 +6,7 @@
 
 #include "core/rotation_info.h"
 #include "core/seitz.h"
+#include "core/status.h"
 #include "data/lattice_types.h"
 #include "data/setting_table.h"
 
@@ -45,25 +46,26 @@ struct Tolvex {
 // Resets every field but ListCapacity, ListSeitzMx and ListRotMxInfo.
 Tolvex& ClearTolvex(Tolvex& group);
 
-// Adds the operation and everything it generates: 0, or -1 with SgError set.
-int ExpandSeitzMx(Tolvex& group, const RTMx& S);
-int ExpandInversion(Tolvex& group);
-int ExpandLatticeTr(Tolvex& group, const LatticeTr& lattice);
+// Adds the operation and everything it generates: 0, or -1 with the message in status.
+int ExpandSeitzMx(Tolvex& group, const RTMx& S, Status& status);
+int ExpandInversion(Tolvex& group, Status& status);
+int ExpandLatticeTr(Tolvex& group, const LatticeTr& lattice, Status& status);
 
 // Appends one operation (translation in 0..11) when it is new: 1 stored,
 // 0 already present, -1 error.
-int StoreSeitzMx(Tolvex& group, const RTMx& M);
+int StoreSeitzMx(Tolvex& group, const RTMx& M, Status& status);
 
 // Bits: 1 identity rotation, 2 minus the identity, 4 a centring translation of
 // the lattice (possibly after an upgrade of the lattice when upgrade is set).
 int ClassifyPureOperation(Tolvex& group, const RTMx& M, int upgrade);
 
 // Conjugates every stored operation by OriginShift: 0 nothing to do, 1 applied, -1 error.
-int ShiftOrigin(Tolvex& group);
+int ShiftOrigin(Tolvex& group, Status& status);
 
 // The index of the first stored operation of the class, or -1. axis and code
 // are 0 for any.
-int FindOperationIndex(const Tolvex& group, int order, int exact, int axis, int code);
+int FindOperationIndex(const Tolvex& group, int order, int exact, int axis, int code,
+                       Status& status);
 
 int IsLatticeTranslation(const LatticeTr& lattice, const Vec3& t);
 // 1 rotation parts differ; 0 B.T = A.T + a centring vector (mod 12); -1 otherwise.
@@ -72,6 +74,6 @@ int CompareModLattice(const LatticeTr& lattice, const RTMx& A, const RTMx& B);
 // The classification of operation `index` of the record: its ListRotMxInfo
 // entry when the record has one, else computed into buffer. Null after
 // recording "Error: Illegal SeitzMx in list".
-const RotMxInfo* RotMxInfoAt(const Tolvex& group, int index, RotMxInfo& buffer);
+const RotMxInfo* RotMxInfoAt(const Tolvex& group, int index, RotMxInfo& buffer, Status& status);
 
 }  // namespace tolvex

@@ -3,11 +3,10 @@
 #include "output/export_formats.h"
 
 #include "basis/change_of_basis.h"
-#include "core/error.h"
-#include "output/xyz_format.h"
 #include "data/group_names.h"
-#include "symbols/symbol_lookup.h"
 #include "output/symbol_printing.h"
+#include "output/xyz_format.h"
+#include "symbols/symbol_lookup.h"
 
 namespace tolvex {
 
@@ -50,7 +49,8 @@ bool ForEachFullGroupOperation(const Tolvex& group, Visit visit) {
 
 // "# +(1/2 1/2 0) Inversion-Flag = 1": the centring translation is written as
 // stored, in 0..11, so the R centring shows +(2/3 1/3 1/3).
-bool WriteBlockHeader(const Tolvex& group, const FullGroupPosition& at, std::FILE* out) {
+bool WriteBlockHeader(const Tolvex& group, const FullGroupPosition& at, std::FILE* out,
+                      Status& status) {
   const bool centred = group.Lattice->VectorCount > 1;
   const bool inversion = InversionFlagCount(group) > 1;
   if (!centred && !inversion) return true;
@@ -58,7 +58,7 @@ bool WriteBlockHeader(const Tolvex& group, const FullGroupPosition& at, std::FIL
     const Vec3& L = group.Lattice->Vectors[at.Lattice];
     char text[3][8];
     for (int k = 0; k < 3; ++k)
-      if (FormatFraction(L[k], STBF, 0, text[k], sizeof text[k]) == nullptr) return false;
+      if (FormatFraction(L[k], STBF, 0, text[k], sizeof text[k], status) == nullptr) return false;
     std::fprintf(out, "# +(%s %s %s)", text[0], text[1], text[2]);
   } else {
     std::fputs("#", out);
@@ -71,19 +71,21 @@ bool WriteBlockHeader(const Tolvex& group, const FullGroupPosition& at, std::FIL
 // WriteMapleMatrix with a result: false when a fraction could not be written
 // and the matrix was left unfinished.
 bool PutMapleMatrix(const RTMx& matrix, int rotBaseFactor, int trBaseFactor, const char* label,
-                    std::FILE* out) {
+                    std::FILE* out, Status& status) {
+  char text[SizeFractionText];
   if (label != nullptr) std::fprintf(out, "%s", label);
   std::fputs(" := matrix(4,4, [", out);
   for (int r = 0; r < 3; ++r) {
     std::fputs(" ", out);
     for (int c = 0; c < 3; ++c) {
-      const char* text = FormatFraction(matrix.R[3 * r + c], rotBaseFactor, 0, nullptr, 0);
-      if (text == nullptr) return false;
+      if (FormatFraction(matrix.R[3 * r + c], rotBaseFactor, 0, text, SizeFractionText, status) ==
+          nullptr)
+        return false;
       std::fprintf(out, "%s,", text);
     }
-    const char* text =
-        FormatFraction(SignedTranslation(matrix.T[r], trBaseFactor), trBaseFactor, 0, nullptr, 0);
-    if (text == nullptr) return false;
+    if (FormatFraction(SignedTranslation(matrix.T[r], trBaseFactor), trBaseFactor, 0, text,
+                       SizeFractionText, status) == nullptr)
+      return false;
     std::fprintf(out, "%s,", text);
   }
   std::fputs(" 0,0,0,1]);\n", out);
@@ -117,51 +119,56 @@ int ShelxLatticeNumber(const Tolvex& group) {
   }
 }
 
-const char* SchakalTriplet(const RTMx& matrix) {
-  return RTMx2XYZ(matrix, 1, STBF, 0, 0, 1, ",", nullptr, 0);
+// SCHAKAL cards separate the coordinates by a bare comma.
+const char* SchakalTriplet(const RTMx& matrix, char* buffer, Status& status) {
+  XYZFormat format;
+  format.Separator = ",";
+  return RTMx2XYZ(matrix, format, buffer, SizeTripletText, status);
 }
 
-void FailSchakal(std::FILE* out) {
+void FailSchakal(std::FILE* out, Status& status) {
   std::fputs("\n", out);
-  RecordSgError("Internal Error: PutSchakal()");
+  RecordSgError(status, "Internal Error: PutSchakal()");
 }
 
 }  // namespace
 
-void PutAllXYZ(const Tolvex& group, std::FILE* out) {
-  const bool done = ForEachFullGroupOperation(group, [&](const RTMx& op, const FullGroupPosition& at) {
-    if (at.Entry == 0 && !WriteBlockHeader(group, at, out)) return false;
-    const char* xyz = RTMx2XYZ(op, 1, STBF, 0, 0, 1, ", ", nullptr, 0);
-    if (xyz == nullptr) return false;
-    std::fprintf(out, "%s\n", xyz);
-    return true;
-  });
+void PutAllXYZ(const Tolvex& group, std::FILE* out, Status& status) {
+  char xyz[SizeTripletText];
+  const bool done =
+      ForEachFullGroupOperation(group, [&](const RTMx& op, const FullGroupPosition& at) {
+        if (at.Entry == 0 && !WriteBlockHeader(group, at, out, status)) return false;
+        if (RTMx2XYZ(op, XYZFormat{}, xyz, SizeTripletText, status) == nullptr) return false;
+        std::fprintf(out, "%s\n", xyz);
+        return true;
+      });
   if (!done) {
-    RecordSgError("Internal Error: PutAllXYZ()");
+    RecordSgError(status, "Internal Error: PutAllXYZ()");
     return;
   }
   std::fputs("\n", out);
 }
 
 void WriteMapleMatrix(const RTMx& matrix, int rotBaseFactor, int trBaseFactor, const char* label,
-                      std::FILE* out) {
-  PutMapleMatrix(matrix, rotBaseFactor, trBaseFactor, label, out);
+                      std::FILE* out, Status& status) {
+  PutMapleMatrix(matrix, rotBaseFactor, trBaseFactor, label, out, status);
 }
 
-void WriteMapleList(const Tolvex& group, std::FILE* out) {
+void WriteMapleList(const Tolvex& group, std::FILE* out, Status& status) {
   int m = 0;
-  const bool done = ForEachFullGroupOperation(group, [&](const RTMx& op, const FullGroupPosition& at) {
-    if (at.Entry == 0 && !WriteBlockHeader(group, at, out)) return false;
-    std::fprintf(out, "m%d", ++m);
-    return PutMapleMatrix(op, 1, STBF, nullptr, out);
-  });
+  const bool done =
+      ForEachFullGroupOperation(group, [&](const RTMx& op, const FullGroupPosition& at) {
+        if (at.Entry == 0 && !WriteBlockHeader(group, at, out, status)) return false;
+        std::fprintf(out, "m%d", ++m);
+        return PutMapleMatrix(op, 1, STBF, nullptr, out, status);
+      });
   if (done) std::fputs("\n", out);
 }
 
-void WriteSpaceFile(const Tolvex& group, std::FILE* out) {
+void WriteSpaceFile(const Tolvex& group, std::FILE* out, Status& status) {
   const TabSgNameRow* row = group.TabSgName;
   if (row != nullptr && row->Labels != nullptr && row->Labels[0] != '\0') {
-    std::fprintf(out, "%u '", static_cast<unsigned>(SettingCode(*row)));
+    std::fprintf(out, "%u '", static_cast<unsigned>(SettingCode(*row, status)));
     WriteHMSymbol(*row, 0, out);
   } else {
     std::fprintf(out, "%u '", 0u);
@@ -183,27 +190,32 @@ void WriteSpaceFile(const Tolvex& group, std::FILE* out) {
   });
 }
 
-void PutShelx(const Tolvex& group, std::FILE* out) {
+void PutShelx(const Tolvex& group, std::FILE* out, Status& status) {
   if (group.CentreOffOrigin)
     std::fprintf(out, "***WARNING***: %s\n",
                  "Shelx manual: the origin MUST lie on a center of symmetry");
 
   const int n = ShelxLatticeNumber(group);
   if (n == 0) {
-    RecordSgError("Shelx supports R-obverse only");
+    RecordSgError(status, "Shelx supports R-obverse only");
     return;
   }
   if (n < 0) {
-    RecordSgError("Internal Error: PutShelx()");
+    RecordSgError(status, "Internal Error: PutShelx()");
     return;
   }
   // A positive LATT adds the inversion at the origin to the cards given.
   std::fprintf(out, "LATT %2d\n", group.CentricCode == -1 ? n : -n);
 
+  // Shelx reads decimal fractions in front of upper-case letters.
+  XYZFormat format;
+  format.DecimalForm = true;
+  format.TranslationFirst = true;
+  format.LowerCase = false;
+  char xyz[SizeTripletText];
   for (int i = 1; i < group.ListSize; ++i) {
-    const char* xyz = RTMx2XYZ(group.ListSeitzMx[i], 1, STBF, 1, 1, 0, ", ", nullptr, 0);
-    if (xyz == nullptr) {
-      RecordSgError("Internal Error: PutShelx()");
+    if (RTMx2XYZ(group.ListSeitzMx[i], format, xyz, SizeTripletText, status) == nullptr) {
+      RecordSgError(status, "Internal Error: PutShelx()");
       return;
     }
     std::fprintf(out, "SYMM %s\n", xyz);
@@ -211,7 +223,8 @@ void PutShelx(const Tolvex& group, std::FILE* out) {
   std::fputs("\n", out);
 }
 
-void PutSchakal(const Tolvex& group, std::FILE* out) {
+void PutSchakal(const Tolvex& group, std::FILE* out, Status& status) {
+  char xyz[SizeTripletText];
   if (group.CentricCode == -1) std::fputs("DU -x,-y,-z\n", out);
 
   const LatticeTr& lattice = *group.Lattice;
@@ -219,9 +232,8 @@ void PutSchakal(const Tolvex& group, std::FILE* out) {
     std::fputs("DU", out);
     for (int k = 1; k < lattice.VectorCount; ++k) {
       const RTMx centring{IdentityRotMx, lattice.Vectors[k]};
-      const char* xyz = SchakalTriplet(centring);
-      if (xyz == nullptr) {
-        FailSchakal(out);
+      if (SchakalTriplet(centring, xyz, status) == nullptr) {
+        FailSchakal(out, status);
         return;
       }
       if (k > 1) std::fputs(" ;", out);
@@ -233,9 +245,8 @@ void PutSchakal(const Tolvex& group, std::FILE* out) {
   // Four symmetry operations to an SY card.
   for (int i = 1; i < group.ListSize; ++i) {
     const int j = i - 1;
-    const char* xyz = SchakalTriplet(group.ListSeitzMx[i]);
-    if (xyz == nullptr) {
-      FailSchakal(out);
+    if (SchakalTriplet(group.ListSeitzMx[i], xyz, status) == nullptr) {
+      FailSchakal(out, status);
       return;
     }
     if (j % 4 == 0)
@@ -247,19 +258,22 @@ void PutSchakal(const Tolvex& group, std::FILE* out) {
   std::fputs("\n", out);
 }
 
-void WriteChangeOfBasis(const RTMx& CBMx, const RTMx& InvCBMx, int maple, std::FILE* out) {
+void WriteChangeOfBasis(const RTMx& CBMx, const RTMx& InvCBMx, int maple, std::FILE* out,
+                        Status& status) {
   // A matrix whose text cannot be formed ends the output; its message is in
-  // SgError for the caller to report.
+  // the status for the caller to report.
   if (maple) {
-    if (PutMapleMatrix(CBMx, CBRotBF, CBTrBF, "   CBMx", out))
-      PutMapleMatrix(InvCBMx, CBRotBF, CBTrBF, "InvCBMx", out);
+    if (PutMapleMatrix(CBMx, CBRotBF, CBTrBF, "   CBMx", out, status))
+      PutMapleMatrix(InvCBMx, CBRotBF, CBTrBF, "InvCBMx", out, status);
     return;
   }
-  const char* xyz = RTMx2XYZ(CBMx, CBRotBF, CBTrBF, 0, 0, 1, ", ", nullptr, 0);
-  if (xyz == nullptr) return;
+  XYZFormat format;
+  format.RotBaseFactor = CBRotBF;
+  format.TrBaseFactor = CBTrBF;
+  char xyz[SizeTripletText];
+  if (RTMx2XYZ(CBMx, format, xyz, SizeTripletText, status) == nullptr) return;
   std::fprintf(out, "   CBMx = %s\n", xyz);
-  xyz = RTMx2XYZ(InvCBMx, CBRotBF, CBTrBF, 0, 0, 1, ", ", nullptr, 0);
-  if (xyz == nullptr) return;
+  if (RTMx2XYZ(InvCBMx, format, xyz, SizeTripletText, status) == nullptr) return;
   std::fprintf(out, "InvCBMx = %s\n", xyz);
 }
 

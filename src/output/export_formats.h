@@ -8,13 +8,14 @@
 
 namespace tolvex {
 
-void PutAllXYZ(const Tolvex& group, std::FILE* out);
-void WriteMapleList(const Tolvex& group, std::FILE* out);
+void PutAllXYZ(const Tolvex& group, std::FILE* out, Status& status);
+void WriteMapleList(const Tolvex& group, std::FILE* out, Status& status);
 void WriteMapleMatrix(const RTMx& matrix, int rotBaseFactor, int trBaseFactor, const char* label,
-                      std::FILE* out);
-void WriteSpaceFile(const Tolvex& group, std::FILE* out);
-void PutShelx(const Tolvex& group, std::FILE* out);
-void PutSchakal(const Tolvex& group, std::FILE* out);
-void WriteChangeOfBasis(const RTMx& CBMx, const RTMx& InvCBMx, int maple, std::FILE* out);
+                      std::FILE* out, Status& status);
+void WriteSpaceFile(const Tolvex& group, std::FILE* out, Status& status);
+void PutShelx(const Tolvex& group, std::FILE* out, Status& status);
+void PutSchakal(const Tolvex& group, std::FILE* out, Status& status);
+void WriteChangeOfBasis(const RTMx& CBMx, const RTMx& InvCBMx, int maple, std::FILE* out,
+                        Status& status);
 
 }  // namespace tolvex

@@ -4,10 +4,9 @@
 
 #include <cstddef>
 
-#include "core/error.h"
-#include "output/xyz_format.h"
 #include "core/rotation_info.h"
 #include "data/group_names.h"
+#include "output/xyz_format.h"
 
 namespace tolvex {
 
@@ -62,18 +61,21 @@ void WriteRotMxInfoHeader(int index, const RotMxInfo& info, std::FILE* out) {
 
 }  // namespace
 
-void WriteSeitzMxRows(const RTMx& matrix, std::FILE* out) {
+void WriteSeitzMxRows(const RTMx& matrix, std::FILE* out, Status& status) {
+  char text[SizeFractionText];
   for (int r = 0; r < 3; ++r) {
     for (int c = 0; c < 3; ++c) std::fprintf(out, " %2d", matrix.R[3 * r + c]);
     // Translations in -5/12 .. 1/2, as in the triplets.
-    const char* text = FormatFraction(SignedTranslation(matrix.T[r], STBF), STBF, 0, nullptr, 0);
-    if (text == nullptr) return;
+    if (FormatFraction(SignedTranslation(matrix.T[r], STBF), STBF, 0, text, SizeFractionText,
+                       status) == nullptr)
+      return;
     std::fprintf(out, " %6s\n", text);
   }
   std::fputs("\n", out);
 }
 
-void WriteGroupListing(const Tolvex& group, int listXYZ, int verbose, std::FILE* out) {
+void WriteGroupListing(const Tolvex& group, int listXYZ, int verbose, std::FILE* out,
+                       Status& status) {
   std::fprintf(out, "Point Group  %s\n", PointGroupName(group.PointGroup));
   std::fprintf(out, "Laue  Group  %s\n", LaueGroupName(group.PointGroup));
   std::fprintf(out, "%s\n", NameOf(XtalSystemNames, group.XtalSystem));
@@ -93,16 +95,18 @@ void WriteGroupListing(const Tolvex& group, int listXYZ, int verbose, std::FILE*
   std::fprintf(out, "#List   %3d\n", group.ListSize);
   std::fputs("\n", out);
 
+  char xyz[SizeTripletText];
   for (int i = 0; i < group.ListSize; ++i) {
     RotMxInfo buffer{};
-    const RotMxInfo* info = RotMxInfoAt(group, i, buffer);
+    const RotMxInfo* info = RotMxInfoAt(group, i, buffer, status);
     if (info == nullptr) return;
     if (verbose) WriteRotMxInfoHeader(i, *info, out);
-    const char* xyz = RTMx2XYZ(group.ListSeitzMx[i], 1, STBF, 0, 0, 1, ", ", nullptr, 0);
-    if (xyz != nullptr) std::fputs(xyz, out);
+    const bool written =
+        RTMx2XYZ(group.ListSeitzMx[i], XYZFormat{}, xyz, SizeTripletText, status) != nullptr;
+    if (written) std::fputs(xyz, out);
     std::fputs("\n", out);
-    if (xyz == nullptr) return;
-    if (verbose) WriteSeitzMxRows(group.ListSeitzMx[i], out);
+    if (!written) return;
+    if (verbose) WriteSeitzMxRows(group.ListSeitzMx[i], out, status);
   }
   if (group.ListSize > 0 && !verbose) std::fputs("\n", out);
 }

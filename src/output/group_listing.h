@@ -8,7 +8,8 @@
 
 namespace tolvex {
 
-void WriteGroupListing(const Tolvex& group, int listXYZ, int verbose, std::FILE* out);
-void WriteSeitzMxRows(const RTMx& matrix, std::FILE* out);
+void WriteGroupListing(const Tolvex& group, int listXYZ, int verbose, std::FILE* out,
+                       Status& status);
+void WriteSeitzMxRows(const RTMx& matrix, std::FILE* out, Status& status);
 
 }  // namespace tolvex

@@ -2,7 +2,6 @@
 // multiplicity, representative, phase restriction, seminvariance and primitive indices.
 #include "output/hkl_list.h"
 
-#include "core/error.h"
 #include "seminvariants/seminvariants.h"
 
 namespace tolvex {
@@ -33,7 +32,8 @@ void PadToColumn(std::FILE* out, int& column, int target) {
 
 }  // namespace
 
-int CountEquivalents(const Tolvex& group, EquivalentList* list, int h, int k, int l) {
+int CountEquivalents(const Tolvex& group, EquivalentList* list, int h, int k, int l,
+                     Status& status) {
   EquivalentList local;
   EquivalentList& equivalents = list != nullptr ? *list : local;
   equivalents.M = 1;
@@ -53,7 +53,7 @@ int CountEquivalents(const Tolvex& group, EquivalentList* list, int h, int k, in
               SameIndices(minusHR, equivalents.Kept[n].hkl);
     if (known) continue;
     if (equivalents.N == static_cast<int>(equivalents.Kept.size())) {
-      RecordSgError(InconsistentMessage);
+      RecordSgError(status, InconsistentMessage);
       return 0;
     }
     equivalents.Kept[equivalents.N] = {
@@ -63,7 +63,7 @@ int CountEquivalents(const Tolvex& group, EquivalentList* list, int h, int k, in
   }
   // The operations fall into cosets of equal size, one per distinct reflection.
   if (group.ListSize % equivalents.N != 0) {
-    RecordSgError(InconsistentMessage);
+    RecordSgError(status, InconsistentMessage);
     return 0;
   }
   return equivalents.M;
@@ -83,15 +83,15 @@ int FindSmallerEquivalent(const Tolvex& group, int minH, int minK, int minL, int
 void ComputeSiValues(const Tolvex& group, int h, int k, int l, int values[3]) {
   for (int j = 0; j < group.SiVectorCount; ++j) {
     const Vec3& v = group.SiVector[j];
-    const int e = h * v[0] + k * v[1] + l * v[2];
+    const int e = IndicesDot(h, k, l, v);
     const int m = group.SiModulus[j];
     // Truncating remainder: the value keeps the sign of h.v.
     values[j] = m != 0 ? e % m : e;
   }
 }
 
-void Simple_hklList(const Tolvex& group, int maxH, int maxK, int maxL, int verbose,
-                    std::FILE* out) {
+void Simple_hklList(const Tolvex& group, int maxH, int maxK, int maxL, int verbose, std::FILE* out,
+                    Status& status) {
   // The adjugate of the centring matrix carries centred indices to d times the
   // primitive ones (indices transform with the inverse of the coordinates).
   const bool centred = group.Lattice->Code != 'P';
@@ -100,7 +100,7 @@ void Simple_hklList(const Tolvex& group, int maxH, int maxK, int maxL, int verbo
   if (centred) {
     determinant = group.CentringMx != nullptr ? RotationDeterminant(*group.CentringMx) : 0;
     if (determinant < 1) {
-      RecordSgError(ListingMessage);
+      RecordSgError(status, ListingMessage);
       return;
     }
     adjugate = RotationAdjugate(*group.CentringMx);
@@ -116,10 +116,10 @@ void Simple_hklList(const Tolvex& group, int maxH, int maxK, int maxL, int verbo
     for (int k = minK; k <= maxK; ++k) {
       for (int l = minL; l <= maxL; ++l) {
         int restrictedPhase = -1;
-        const int absent = TestSystematicAbsence(group, h, k, l, &restrictedPhase);
-        if (SgError != nullptr) return;
-        const int multiplicity = CountEquivalents(group, nullptr, h, k, l);
-        if (SgError != nullptr) return;
+        const int absent = TestSystematicAbsence(group, h, k, l, &restrictedPhase, status);
+        if (Failed(status)) return;
+        const int multiplicity = CountEquivalents(group, nullptr, h, k, l, status);
+        if (Failed(status)) return;
 
         if (absent != 0) {
           if (verbose)
@@ -151,7 +151,7 @@ void Simple_hklList(const Tolvex& group, int maxH, int maxK, int maxL, int verbo
         if (centred) {
           const Vec3 p = IndicesTimesRotation(h, k, l, adjugate);
           if (p[0] % determinant != 0 || p[1] % determinant != 0 || p[2] % determinant != 0) {
-            RecordSgError(ListingMessage);
+            RecordSgError(status, ListingMessage);
             return;
           }
           PadToColumn(out, column, 55);

@@ -19,8 +19,10 @@ struct EquivalentList {
   std::array<EquivalentReflection, 24> Kept;
 };
 
-void Simple_hklList(const Tolvex& group, int maxH, int maxK, int maxL, int verbose, std::FILE* out);
-int CountEquivalents(const Tolvex& group, EquivalentList* list, int h, int k, int l);
+void Simple_hklList(const Tolvex& group, int maxH, int maxK, int maxL, int verbose, std::FILE* out,
+                    Status& status);
+int CountEquivalents(const Tolvex& group, EquivalentList* list, int h, int k, int l,
+                     Status& status);
 int FindSmallerEquivalent(const Tolvex& group, int minH, int minK, int minL, int maxK, int maxL,
                           int h, int k, int l);
 // values: one per seminvariant vector.

@@ -5,8 +5,6 @@
 #include <cctype>
 #include <cstring>
 
-#include "core/error.h"
-
 namespace tolvex {
 
 namespace {
@@ -149,7 +147,7 @@ void ListSettingsTable(int request, int convention, std::FILE* out) {
   }
 }
 
-void ListCIF(std::FILE* out) {
+void ListCIF(std::FILE* out, Status& status) {
   std::fprintf(out, "data_ notation\n\n");
   std::fprintf(out, "loop_\n");
   for (const char* line : MonoclinicSettings) {
@@ -168,7 +166,7 @@ void ListCIF(std::FILE* out) {
     if (row.Extension[0] != '\0') Count(n, std::fprintf(out, ":%s", row.Extension));
     const char* schoenflies = SchoenfliesName(row.Number);
     if (schoenflies == nullptr) {
-      RecordSgError("Internal Error: ListCIF()");
+      RecordSgError(status, "Internal Error: ListCIF()");
       return;
     }
     PadTo(n, 14, out);

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "core/status.h"
 #include "data/setting_table.h"
 
 namespace tolvex {
@@ -25,6 +26,6 @@ void PrintSettingRow(const TabSgNameRow& row, int columns, int blank, std::FILE*
 void ListSettingsTable(int request, int convention, std::FILE* out);
 
 // The table in CIF form; records "Internal Error: ListCIF()" for a corrupt row.
-void ListCIF(std::FILE* out);
+void ListCIF(std::FILE* out, Status& status);
 
 }  // namespace tolvex

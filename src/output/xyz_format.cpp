@@ -6,18 +6,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/error.h"
-
 namespace tolvex {
 
 namespace {
 
-constexpr int SizeSharedFraction = 40;
-constexpr int SizeSharedTriplet = 80;
 constexpr int SizeTranslationText = 32;
-
-char SharedFraction[SizeSharedFraction];
-char SharedTriplet[SizeSharedTriplet];
 
 // Euclid on 64-bit values, so that the absolute value of the most negative
 // int is representable while the divisor is formed.
@@ -82,11 +75,8 @@ void ReduceFraction(int numerator, int denominator, int& reducedNumerator, int& 
   reducedDenominator = static_cast<int>(d);
 }
 
-const char* FormatFraction(int numerator, int denominator, int decimalForm, char* buffer, int sizeBuffer) {
-  if (buffer == nullptr) {
-    buffer = SharedFraction;
-    sizeBuffer = SizeSharedFraction;
-  }
+const char* FormatFraction(int numerator, int denominator, int decimalForm, char* buffer,
+                           int sizeBuffer, Status& status) {
   // Large enough for any pair of 64-bit values and for any "%.6g" text.
   char text[64];
   if (decimalForm == 0) {
@@ -107,46 +97,42 @@ const char* FormatFraction(int numerator, int denominator, int decimalForm, char
   const std::size_t length = std::strlen(text);
   if (static_cast<long long>(length) + 1 > sizeBuffer) {
     if (sizeBuffer > 0) buffer[0] = '\0';
-    RecordSgError("Internal Error: FormatFraction(): Buffer too small");
+    RecordSgError(status, "Internal Error: FormatFraction(): Buffer too small");
     return nullptr;
   }
   std::memcpy(buffer, text, length + 1);
   return buffer;
 }
 
-const char* RTMx2XYZ(const RTMx& matrix, int rotBaseFactor, int trBaseFactor, int decimalForm,
-                     int translationFirst, int lowerCase, const char* separator, char* buffer,
-                     int sizeBuffer) {
-  if (buffer == nullptr) {
-    buffer = SharedTriplet;
-    sizeBuffer = SizeSharedTriplet;
-  }
-  const char* letters = lowerCase ? "xyz" : "XYZ";
-  if (separator == nullptr) separator = ",";
+const char* RTMx2XYZ(const RTMx& matrix, const XYZFormat& format, char* buffer, int sizeBuffer,
+                     Status& status) {
+  const char* letters = format.LowerCase ? "xyz" : "XYZ";
+  const char* separator = format.Separator != nullptr ? format.Separator : ",";
 
   TextBuilder text{buffer, sizeBuffer, 0, false};
   Append(text, "");
   for (int i = 0; i < 3 && !text.Overflow; ++i) {
     if (i > 0) Append(text, separator);
 
-    const int t = SignedTranslation(matrix.T[i], trBaseFactor);
-    // The coefficients of this row reuse the shared fraction buffer, so the
-    // translation text needs a buffer of its own.
+    const int t = SignedTranslation(matrix.T[i], format.TrBaseFactor);
     char translation[SizeTranslationText];
-    if (FormatFraction(t, trBaseFactor, decimalForm, translation, SizeTranslationText) == nullptr) {
+    if (FormatFraction(t, format.TrBaseFactor, format.DecimalForm, translation, SizeTranslationText,
+                       status) == nullptr) {
       if (sizeBuffer > 0) buffer[0] = '\0';
       return nullptr;
     }
 
     bool written = false;
-    if (translationFirst && t != 0 && translation[0] != '\0') {
+    if (format.TranslationFirst && t != 0 && translation[0] != '\0') {
       Append(text, translation);
       written = true;
     }
     for (int j = 0; j < 3; ++j) {
       const int c = matrix.R[3 * i + j];
       if (c == 0) continue;
-      const char* coefficient = FormatFraction(c, rotBaseFactor, decimalForm, nullptr, 0);
+      char coefficientText[SizeFractionText];
+      const char* coefficient = FormatFraction(c, format.RotBaseFactor, format.DecimalForm,
+                                               coefficientText, SizeFractionText, status);
       if (coefficient == nullptr) {
         if (sizeBuffer > 0) buffer[0] = '\0';
         return nullptr;
@@ -166,14 +152,14 @@ const char* RTMx2XYZ(const RTMx& matrix, int rotBaseFactor, int trBaseFactor, in
       Append(text, letter);
       written = true;
     }
-    if (!translationFirst && t != 0) {
+    if (!format.TranslationFirst && t != 0) {
       if (translation[0] != '\0' && translation[0] != '-' && written) Append(text, "+");
       Append(text, translation);
     }
   }
   if (text.Overflow) {
     if (sizeBuffer > 0) buffer[0] = '\0';
-    RecordSgError("Internal Error: RTMx2XYZ(): BufferXYZ too small");
+    RecordSgError(status, "Internal Error: RTMx2XYZ(): BufferXYZ too small");
     return nullptr;
   }
   return buffer;

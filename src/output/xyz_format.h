@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/seitz.h"
+#include "core/status.h"
 
 namespace tolvex {
 
@@ -13,14 +14,31 @@ void ReduceFraction(int numerator, int denominator, int& reducedNumerator, int& 
 // base factor (-5..6 in twelfths): half a cell stays positive.
 int SignedTranslation(int value, int baseFactor);
 
-// The text of numerator/denominator in buffer (the shared 40-byte buffer when
-// null); null after recording a message when it does not fit.
-const char* FormatFraction(int numerator, int denominator, int decimalForm, char* buffer, int sizeBuffer);
+// Room that holds any fraction and any triplet that the writers print.
+constexpr int SizeFractionText = 40;
+constexpr int SizeTripletText = 80;
 
-// The triplet of a matrix in buffer (the shared 80-byte buffer when null);
-// separator "," when null. Null after recording a message when it does not fit.
-const char* RTMx2XYZ(const RTMx& matrix, int rotBaseFactor, int trBaseFactor, int decimalForm,
-                     int translationFirst, int lowerCase, const char* separator, char* buffer,
-                     int sizeBuffer);
+// The text of numerator/denominator in the caller's buffer; null after
+// recording a message when it does not fit.
+const char* FormatFraction(int numerator, int denominator, int decimalForm, char* buffer,
+                           int sizeBuffer, Status& status);
+
+// How a triplet is written: the base factors of the rotation and translation
+// parts, decimal fractions (".5") or exact ones ("1/2"), the translation
+// before or after the letters, lower- or upper-case letters, and the text
+// between the three coordinates ("," when null).
+struct XYZFormat {
+  int RotBaseFactor = 1;
+  int TrBaseFactor = STBF;
+  bool DecimalForm = false;
+  bool TranslationFirst = false;
+  bool LowerCase = true;
+  const char* Separator = ", ";
+};
+
+// The triplet of a matrix in the caller's buffer; null after recording a
+// message when it does not fit.
+const char* RTMx2XYZ(const RTMx& matrix, const XYZFormat& format, char* buffer, int sizeBuffer,
+                     Status& status);
 
 }  // namespace tolvex

@@ -2,10 +2,8 @@
 // itself decide which reflections keep their phase; the first fitting candidate is kept.
 #include "seminvariants/seminvariants.h"
 
-#include <memory>
-#include <new>
+#include <array>
 
-#include "core/error.h"
 #include "data/group_names.h"
 #include "data/si_candidates.h"
 
@@ -15,8 +13,8 @@ namespace {
 
 // Upper bound of h, k and l in the region whose pattern decides the vectors.
 constexpr int SiMaxIndex = 7;
-
-int IndicesDot(int h, int k, int l, const Vec3& v) { return h * v[0] + k * v[1] + l * v[2]; }
+// The largest region of the pattern: h from 0, k and l from -SiMaxIndex.
+constexpr int SiMaxRegion = (SiMaxIndex + 1) * (2 * SiMaxIndex + 1) * (2 * SiMaxIndex + 1);
 
 // A shift component of 1, 5, 7 or 11 twelfths is prime to 12: its multiples run
 // through every twelfth along that axis, the trace of a continuous freedom of
@@ -39,12 +37,15 @@ bool ForEachReflection(int minH, int minK, int minL, Visit visit) {
 
 }  // namespace
 
+int IndicesDot(int h, int k, int l, const Vec3& v) { return h * v[0] + k * v[1] + l * v[2]; }
+
 Vec3 IndicesTimesRotation(int h, int k, int l, const RotMx& R) {
   return {h * R[0] + k * R[3] + l * R[6], h * R[1] + k * R[4] + l * R[7],
           h * R[2] + k * R[5] + l * R[8]};
 }
 
-int TestSystematicAbsence(const Tolvex& group, int h, int k, int l, int* restrictedPhase) {
+int TestSystematicAbsence(const Tolvex& group, int h, int k, int l, int* restrictedPhase,
+                          Status& status) {
   if (restrictedPhase != nullptr) *restrictedPhase = -1;
   int restriction = -1;
   bool inconsistent = false;
@@ -76,7 +77,7 @@ int TestSystematicAbsence(const Tolvex& group, int h, int k, int l, int* restric
     }
   }
   if (restriction != -1 && inconsistent)
-    RecordSgError("Internal Error: Inconsistent symmetry matrices");
+    RecordSgError(status, "Internal Error: Inconsistent symmetry matrices");
   // With the inversion at the origin every phase is restricted (to 0 or a half turn).
   if (restrictedPhase != nullptr) *restrictedPhase = group.CentricCode == -1 ? 0 : restriction;
   return 0;
@@ -155,36 +156,26 @@ int SatisfiesSiVectors(const Tolvex& group, int h, int k, int l) {
   return 1;
 }
 
-int ComputeSiVectors(Tolvex& group) {
+int ComputeSiVectors(Tolvex& group, Status& status) {
   group.SiVectorCount = -1;
 
-  std::unique_ptr<int[]> shifts(new (std::nothrow) int[OriginShiftCount]);
-  if (!shifts) {
-    RecordSgError("Not enough core");
-    return -1;
-  }
-  BuildOriginShiftTable(group, shifts.get());
+  std::array<int, OriginShiftCount> shifts;
+  BuildOriginShiftTable(group, shifts.data());
 
   int minH = 0;
   int minK = 0;
   int minL = 0;
   ReflectionIndexBounds(group, SiMaxIndex, SiMaxIndex, minH, minK, minL);
-  const int regionSize =
-      (SiMaxIndex + 1 - minH) * (SiMaxIndex + 1 - minK) * (SiMaxIndex + 1 - minL);
-  std::unique_ptr<int[]> pattern(new (std::nothrow) int[regionSize]);
-  if (!pattern) {
-    RecordSgError("Not enough core");
-    return -1;
-  }
+  // The bounds never reach below -SiMaxIndex, so the region fits.
+  std::array<int, SiMaxRegion> pattern;
 
   // -1 absent, 1 seminvariant, 0 otherwise.
-  const bool consistent =
-      ForEachReflection(minH, minK, minL, [&](int h, int k, int l, int index) {
-        const int absent = TestSystematicAbsence(group, h, k, l, nullptr);
-        if (SgError != nullptr) return false;
-        pattern[index] = absent != 0 ? -1 : IsSeminvariantByShifts(h, k, l, shifts.get());
-        return true;
-      });
+  const bool consistent = ForEachReflection(minH, minK, minL, [&](int h, int k, int l, int index) {
+    const int absent = TestSystematicAbsence(group, h, k, l, nullptr, status);
+    if (Failed(status)) return false;
+    pattern[index] = absent != 0 ? -1 : IsSeminvariantByShifts(h, k, l, shifts.data());
+    return true;
+  });
   if (!consistent) return -1;
 
   for (const SiCandidate& candidate : SiCandidateTable) {
@@ -198,7 +189,7 @@ int ComputeSiVectors(Tolvex& group) {
   }
 
   group.SiVectorCount = -1;
-  RecordSgError("Internal Error: Can't determine s.i. vectors and moduli");
+  RecordSgError(status, "Internal Error: Can't determine s.i. vectors and moduli");
   return -1;
 }
 

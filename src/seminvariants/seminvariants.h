@@ -9,13 +9,17 @@ namespace tolvex {
 // Shifts on the grid of twelfths: 12 x 12 x 12.
 constexpr int OriginShiftCount = STBF * STBF * STBF;
 
+// h v0 + k v1 + l v2.
+int IndicesDot(int h, int k, int l, const Vec3& v);
+
 // The row vector of indices times a rotation part: component j is
 // h R[0][j] + k R[1][j] + l R[2][j].
 Vec3 IndicesTimesRotation(int h, int k, int l, const RotMx& R);
 
-int ComputeSiVectors(Tolvex& group);
+int ComputeSiVectors(Tolvex& group, Status& status);
 // 0 present; nonzero absent (a code naming the operation and lattice translation).
-int TestSystematicAbsence(const Tolvex& group, int h, int k, int l, int* restrictedPhase);
+int TestSystematicAbsence(const Tolvex& group, int h, int k, int l, int* restrictedPhase,
+                          Status& status);
 void ReflectionIndexBounds(const Tolvex& group, int maxK, int maxL, int& minH, int& minK, int& minL);
 // table: OriginShiftCount entries, s0 outermost.
 int IsSeminvariantByShifts(int h, int k, int l, const int* originShiftTable);

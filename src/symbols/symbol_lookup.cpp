@@ -5,7 +5,6 @@
 #include <cctype>
 #include <cstring>
 
-#include "core/error.h"
 #include "symbols/extension.h"
 
 namespace tolvex {
@@ -183,15 +182,15 @@ bool AcceptOther(const Query& q, const ParsedExtension& own, int labelIndex) {
 // the passes that try monoclinic full forms (monoclinicOnly) the scan stops
 // after the monoclinic numbers. Sets corrupt when a row's own extension does
 // not parse.
-const TabSgNameRow* ScanTable(const Query& q, const char* name, bool monoclinicOnly,
-                              bool& corrupt) {
+const TabSgNameRow* ScanTable(const Query& q, const char* name, bool monoclinicOnly, bool& corrupt,
+                              Status& status) {
   for (const TabSgNameRow& row : TabSgName) {
     if (row.HallSymbol == nullptr) break;
     if (monoclinicOnly && row.Number > 15) break;
     const int labelIndex = q.Number == NoNumber ? LabelIndex(row, name) : 0;
     ParsedExtension own;
     if (!ParseExtension(row.Extension, own)) {
-      RecordSgError(CorruptTable);
+      RecordSgError(status, CorruptTable);
       corrupt = true;
       return nullptr;
     }
@@ -295,7 +294,7 @@ void MonoclinicFullForm(int axis, const char* name, char* out, std::size_t size)
   out[length] = '\0';
 }
 
-const TabSgNameRow* FindSettingRow(const char* symbol, int convention) {
+const TabSgNameRow* FindSettingRow(const char* symbol, int convention, Status& status) {
   Query q;
   q.Convention = NormalizeConvention(convention);
   if (q.Convention == 0 || symbol == nullptr) return nullptr;
@@ -339,7 +338,7 @@ const TabSgNameRow* FindSettingRow(const char* symbol, int convention) {
   if (q.Given.OriginChoice != ' ' && q.Given.Axes != ' ') return nullptr;
 
   bool corrupt = false;
-  const TabSgNameRow* row = ScanTable(q, name, false, corrupt);
+  const TabSgNameRow* row = ScanTable(q, name, false, corrupt, status);
   if (row != nullptr || corrupt) return row;
   if (q.Number != NoNumber || SettingLength(q.Given) > 2) return nullptr;
 
@@ -350,11 +349,11 @@ const TabSgNameRow* FindSettingRow(const char* symbol, int convention) {
     const int preferred = q.Convention == 'I' ? 'c' : 'b';
     MonoclinicFullForm(q.Given.Setting != nullptr ? q.Given.Setting[0] : preferred, name, full,
                        sizeof full);
-    row = ScanTable(q, full, true, corrupt);
+    row = ScanTable(q, full, true, corrupt, status);
     if (row != nullptr || corrupt) return row;
     if (q.Given.Setting != nullptr) return nullptr;
     MonoclinicFullForm(q.Convention == 'I' ? 'b' : 'c', name, full, sizeof full);
-    row = ScanTable(q, full, true, corrupt);
+    row = ScanTable(q, full, true, corrupt, status);
     if (row != nullptr || corrupt) return row;
   }
   if (q.Given.Setting != nullptr || length < 2) return nullptr;
@@ -365,20 +364,20 @@ const TabSgNameRow* FindSettingRow(const char* symbol, int convention) {
   name[--length] = '\0';
   if (length + 2 > MaxNameLength) return nullptr;
   MonoclinicFullForm(axis, name, full, sizeof full);
-  return ScanTable(q, full, true, corrupt);
+  return ScanTable(q, full, true, corrupt, status);
 }
 
-int SettingCode(const TabSgNameRow& row) {
+int SettingCode(const TabSgNameRow& row, Status& status) {
   ParsedExtension ext;
   if (!ParseExtension(row.Extension, ext)) {
-    RecordSgError(CorruptTable);
+    RecordSgError(status, CorruptTable);
     return 0;
   }
   const int n = row.Number;
   if (IsMonoclinic(n)) {
     const char* setting = ext.Setting;
     if (setting == nullptr) {
-      RecordSgError(CorruptTable);
+      RecordSgError(status, CorruptTable);
       return 0;
     }
     if (setting == AxisSetting('b') && (ext.CellChoice == ' ' || ext.CellChoice == '1'))
@@ -392,7 +391,7 @@ int SettingCode(const TabSgNameRow& row) {
     const char* axis = setting[0] != '\0' && setting[1] == '\0' ? std::strchr(axes, setting[0])
                                                                  : nullptr;
     if (axis == nullptr) {
-      RecordSgError(CorruptTable);
+      RecordSgError(status, CorruptTable);
       return 0;
     }
     code += 10000 * static_cast<int>(axis - axes + 1);
@@ -405,7 +404,7 @@ int SettingCode(const TabSgNameRow& row) {
     while (index < 6 && SettingNames[static_cast<std::size_t>(index)].Entry != ext.Setting)
       ++index;
     if (index == 6) {
-      RecordSgError(CorruptTable);
+      RecordSgError(status, CorruptTable);
       return 0;
     }
   }

@@ -4,13 +4,14 @@
 
 #include <cstddef>
 
+#include "core/status.h"
 #include "data/setting_table.h"
 
 namespace tolvex {
 
 // convention: 'A'/'a' (also 0 or white space) or 'I'/'i'/'1'; null when the
 // symbol is unknown. Records a message only for a corrupt table.
-const TabSgNameRow* FindSettingRow(const char* symbol, int convention);
+const TabSgNameRow* FindSettingRow(const char* symbol, int convention, Status& status);
 
 // The number whose Schoenflies symbol the name spells, or -1.
 int FindSchoenfliesNumber(const char* name);
@@ -24,6 +25,6 @@ void MonoclinicFullForm(int axis, const char* name, char* out, std::size_t size)
 
 // The number combined with the code of its extension, 0 after recording
 // "Internal Error: Corrupt TabSgName".
-int SettingCode(const TabSgNameRow& row);
+int SettingCode(const TabSgNameRow& row, Status& status);
 
 }  // namespace tolvex

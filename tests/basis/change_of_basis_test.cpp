@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "support/completed_group.h"
-#include "core/error.h"
+#include "core/status.h"
 #include "group/completion.h"
+#include "support/completed_group.h"
 
 namespace tolvex {
 namespace {
@@ -36,21 +36,23 @@ TEST_F(ChangeOfBasisTest, IdentityPairReproducesTheGroup) {
   for (const char* hall :
        {" P 1", "-P 2ybc", " P 2 -1a", " R 3", " P 61 2 (0 0 -1)", "-I 4bd 2c 3", "-F 4 2 3"}) {
     SCOPED_TRACE(hall);
-    SgError = nullptr;
+    status = Status{};
     GroupRecord source(1);
     if (!ParseAndComplete(source, hall)) continue;
     for (int k = 0; k < source.Group.ListSize; ++k) {
       RTMx result{};
-      ASSERT_EQ(ConjugateSMx(result, IdentityCB, source.Operations[k], IdentityCB), 0) << SgError;
+      ASSERT_EQ(ConjugateSMx(result, IdentityCB, source.Operations[k], IdentityCB, status), 0)
+          << status.Message;
       EXPECT_EQ(result.R, source.Operations[k].R) << k;
       EXPECT_EQ(result.T, source.Operations[k].T) << k;
     }
     // The full list of the target holds every operation of the group once,
     // so the implied inversion and the centring translations were all fed.
     GroupRecord target(0);
-    ASSERT_EQ(ChangeGroupBasis(source.Group, IdentityCB, IdentityCB, target.Group), 0) << SgError;
+    ASSERT_EQ(ChangeGroupBasis(source.Group, IdentityCB, IdentityCB, target.Group, status), 0)
+        << status.Message;
     EXPECT_EQ(target.Group.ListSize, source.Group.OrderFull);
-    ASSERT_EQ(CompleteTolvex(target.Group), 0) << SgError;
+    ASSERT_EQ(CompleteTolvex(target.Group, status), 0) << status.Message;
     EXPECT_STREQ(target.Group.HallSymbol.data(), source.Group.HallSymbol.data());
     EXPECT_EQ(target.Group.TabSgName, source.Group.TabSgName);
     EXPECT_EQ(target.Group.OrderFull, source.Group.OrderFull);
@@ -77,13 +79,14 @@ TEST_F(ChangeOfBasisTest, GroupCarriedIntoAnotherCell) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.Source) + " -> " + c.Target);
-    SgError = nullptr;
+    status = Status{};
     GroupRecord source(1);
     if (!ParseAndComplete(source, c.Source)) continue;
     EXPECT_EQ(source.Group.OrderFull, c.SourceOrderFull);
     GroupRecord target(0);
-    ASSERT_EQ(ChangeGroupBasis(source.Group, c.CBMx, c.InvCBMx, target.Group), 0) << SgError;
-    ASSERT_EQ(CompleteTolvex(target.Group), 0) << SgError;
+    ASSERT_EQ(ChangeGroupBasis(source.Group, c.CBMx, c.InvCBMx, target.Group, status), 0)
+        << status.Message;
+    ASSERT_EQ(CompleteTolvex(target.Group, status), 0) << status.Message;
     EXPECT_STREQ(target.Group.HallSymbol.data(), c.Target);
     EXPECT_EQ(target.Group.OrderPoint, source.Group.OrderPoint);
     EXPECT_EQ(target.Group.OrderFull, c.TargetOrderFull);
@@ -95,20 +98,20 @@ TEST_F(ChangeOfBasisTest, PairsThatAreNotInverse) {
   RTMx result{};
 
   // Already the identity comes out with 1/2 on the diagonal.
-  EXPECT_EQ(ConjugateSMx(result, IdentityCB, identity, Diagonal(6)), -1);
-  EXPECT_STREQ(SgError, "Internal Error: Corrupt CBMx/SMx/InvCBMx");
+  EXPECT_EQ(ConjugateSMx(result, IdentityCB, identity, Diagonal(6), status), -1);
+  EXPECT_EQ(status.Message, "Internal Error: Corrupt CBMx/SMx/InvCBMx");
 
-  SgError = nullptr;
+  status = Status{};
   GroupRecord source(1);
   ASSERT_TRUE(ParseAndComplete(source, " P 2y"));
   GroupRecord target(0);
-  EXPECT_EQ(ChangeGroupBasis(source.Group, IdentityCB, Diagonal(6), target.Group), -1);
-  EXPECT_STREQ(SgError, "Internal Error: Corrupt CBMx/SMx/InvCBMx");
+  EXPECT_EQ(ChangeGroupBasis(source.Group, IdentityCB, Diagonal(6), target.Group, status), -1);
+  EXPECT_EQ(status.Message, "Internal Error: Corrupt CBMx/SMx/InvCBMx");
 
   // A pair that stays integral is not detected: the identity becomes 2 I.
-  SgError = nullptr;
-  EXPECT_EQ(ConjugateSMx(result, Diagonal(24), identity, IdentityCB), 0);
-  EXPECT_EQ(SgError, nullptr);
+  status = Status{};
+  EXPECT_EQ(ConjugateSMx(result, Diagonal(24), identity, IdentityCB, status), 0);
+  EXPECT_EQ(status.Message, "");
   EXPECT_EQ(result.R, Diagonal(2).R);
 }
 
@@ -119,22 +122,27 @@ TEST_F(ChangeOfBasisTest, OriginShiftOfOneSeventySecond) {
   inverse.T = {71, 0, 0};
   RTMx result{};
   // A pure translation is unaffected by the shift of the origin.
-  EXPECT_EQ(ConjugateSMx(result, shift, RTMx{IdentityRotMx, {0, 0, 0}}, inverse), 0);
+  EXPECT_EQ(ConjugateSMx(result, shift, RTMx{IdentityRotMx, {0, 0, 0}}, inverse, status), 0);
   EXPECT_EQ(result.T, (Vec3{0, 0, 0}));
   // The twofold about c moves by twice the shift: 2/72 is no twelfth.
-  EXPECT_EQ(ConjugateSMx(result, shift, RTMx{RotationFromXYZ("-x,-y,z"), {0, 0, 0}}, inverse), -1);
-  EXPECT_STREQ(SgError, "Internal Error: Out of STBF range");
+  EXPECT_EQ(
+      ConjugateSMx(result, shift, RTMx{RotationFromXYZ("-x,-y,z"), {0, 0, 0}}, inverse, status),
+      -1);
+  EXPECT_EQ(status.Message, "Internal Error: Out of STBF range");
 }
 
 TEST_F(ChangeOfBasisTest, UnreducedTranslationsGiveTheReducedResult) {
   const RotMx fourfold = RotationFromXYZ("-y,x,z");
   for (const Vec3& t : {Vec3{0, 0, 0}, Vec3{6, 6, 0}, Vec3{0, 0, 3}}) {
     RTMx reduced{};
-    ASSERT_EQ(ConjugateSMx(reduced, CentredToPrimitive, RTMx{fourfold, t}, PrimitiveToCentred), 0) << SgError;
+    ASSERT_EQ(
+        ConjugateSMx(reduced, CentredToPrimitive, RTMx{fourfold, t}, PrimitiveToCentred, status), 0)
+        << status.Message;
     for (const Vec3& lattice : {Vec3{12, 12, 0}, Vec3{24, 0, -12}}) {
       const RTMx shifted{fourfold, {t[0] + lattice[0], t[1] + lattice[1], t[2] + lattice[2]}};
       RTMx result{};
-      ASSERT_EQ(ConjugateSMx(result, CentredToPrimitive, shifted, PrimitiveToCentred), 0) << SgError;
+      ASSERT_EQ(ConjugateSMx(result, CentredToPrimitive, shifted, PrimitiveToCentred, status), 0)
+          << status.Message;
       EXPECT_EQ(result.R, reduced.R);
       EXPECT_EQ(result.T, reduced.T);
     }

@@ -106,14 +106,14 @@ TEST_F(OriginFixingTest, FreeMatrixSpansTheShiftsThatKeepAnOperation) {
     info.Order = c.order;
     RotMx F{};
     F.fill(7);
-    EXPECT_EQ(BuildFreeMx(&info, c.order, F), c.result);
+    EXPECT_EQ(BuildFreeMx(&info, c.order, F, status), c.result);
     EXPECT_EQ(F, c.free);
   }
 
   RotMx F{};
-  EXPECT_EQ(BuildFreeMx(nullptr, -1, F), 0);
+  EXPECT_EQ(BuildFreeMx(nullptr, -1, F, status), 0);
   EXPECT_EQ(F, ZeroMx);
-  EXPECT_EQ(SgError, nullptr);
+  EXPECT_EQ(status.Message, "");
 }
 
 TEST_F(OriginFixingTest, FreeMatrixRejectsUnknownDirectionsAndOrders) {
@@ -130,46 +130,46 @@ TEST_F(OriginFixingTest, FreeMatrixRejectsUnknownDirectionsAndOrders) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SgError = nullptr;
+    status = Status{};
     RotMxInfo info{};
     info.AxisDirection = c.direction;
     info.Order = c.order;
     RotMx F{};
-    EXPECT_EQ(BuildFreeMx(&info, c.order, F), -1);
-    EXPECT_STREQ(SgError, "Internal Error: BuildFreeMx()");
+    EXPECT_EQ(BuildFreeMx(&info, c.order, F, status), -1);
+    EXPECT_EQ(status.Message, "Internal Error: BuildFreeMx()");
   }
 }
 
 TEST_F(OriginFixingTest, InverseTranslationIsMinusRotatedShiftModuloOne) {
   RTMx inverse = IdentityPair();
-  ASSERT_EQ(SetInvCBMxT(Vec3{54, 54, 54}, inverse), 0);
+  ASSERT_EQ(SetInvCBMxT(Vec3{54, 54, 54}, inverse, status), 0);
   EXPECT_EQ(inverse.T, (Vec3{18, 18, 18}));
-  ASSERT_EQ(SetInvCBMxT(Vec3{0, 72, 90}, inverse), 0);
+  ASSERT_EQ(SetInvCBMxT(Vec3{0, 72, 90}, inverse, status), 0);
   EXPECT_EQ(inverse.T, (Vec3{0, 0, 54}));
 
   // Half of 1/72 is not a multiple of 1/72.
   RTMx half{{6, 0, 0, 0, 12, 0, 0, 0, 12}, {0, 0, 0}};
-  EXPECT_EQ(SetInvCBMxT(Vec3{1, 0, 0}, half), -1);
-  EXPECT_STREQ(SgError, "Internal Error: SetInvCBMxT()");
+  EXPECT_EQ(SetInvCBMxT(Vec3{1, 0, 0}, half, status), -1);
+  EXPECT_EQ(status.Message, "Internal Error: SetInvCBMxT()");
 }
 
 TEST_F(OriginFixingTest, CentreOfSymmetryAtAQuarterIsMovedToTheOrigin) {
   // P-1 with its inversion at (1/4,1/4,1/4): -x+1/2,-y+1/2,-z+1/2.
   GroupRecord group;
-  ASSERT_TRUE(BuildCompleted(group, "-P 1 (3 3 3)", nullptr));
+  ASSERT_TRUE(BuildCompleted(group, "-P 1 (3 3 3)", nullptr, status));
   ASSERT_EQ(group.Group.CentreOffOrigin, 1);
   ASSERT_EQ(group.Operations[1].T, (Vec3{6, 6, 6}));
   GroupRecord candidate(-1, 5);
-  ASSERT_TRUE(BuildCandidate(candidate, "-P 1"));
+  ASSERT_TRUE(BuildCandidate(candidate, "-P 1", status));
 
   RTMx CBMx = IdentityPair();
   RTMx InvCBMx = IdentityPair();
   const int sequence[] = {-1, 0};
-  EXPECT_EQ(FixAxes(group.Group, candidate.Group, sequence, CBMx, InvCBMx, nullptr, 0), 1);
+  EXPECT_EQ(FixAxes(group.Group, candidate.Group, sequence, CBMx, InvCBMx, nullptr, 0, status), 1);
   EXPECT_EQ(CBMx.T, (Vec3{54, 54, 54}));
   EXPECT_EQ(InvCBMx.T, (Vec3{18, 18, 18}));
   EXPECT_EQ(CBMx.R, Identity12);
-  EXPECT_EQ(SgError, nullptr);
+  EXPECT_EQ(status.Message, "");
 }
 
 TEST_F(OriginFixingTest, OriginShiftCarriesTheGroupOntoTheCandidate) {
@@ -193,17 +193,17 @@ TEST_F(OriginFixingTest, OriginShiftCarriesTheGroupOntoTheCandidate) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.group);
-    SgError = nullptr;
+    status = Status{};
     GroupRecord group;
-    ASSERT_TRUE(BuildCompleted(group, c.group, nullptr));
+    ASSERT_TRUE(BuildCompleted(group, c.group, nullptr, status));
     GroupRecord candidate(-1, 5);
-    ASSERT_TRUE(BuildCandidate(candidate, c.candidate));
+    ASSERT_TRUE(BuildCandidate(candidate, c.candidate, status));
     RTMx CBMx{Identity12, {5, 5, 5}};
     RTMx InvCBMx{Identity12, {5, 5, 5}};
     const int result =
-        FixAxes(group.Group, candidate.Group, c.sequence.data(), CBMx, InvCBMx, nullptr, 0);
+        FixAxes(group.Group, candidate.Group, c.sequence.data(), CBMx, InvCBMx, nullptr, 0, status);
     EXPECT_EQ(result, c.result);
-    EXPECT_EQ(SgError, nullptr);
+    EXPECT_EQ(status.Message, "");
     if (result != 1) continue;
     EXPECT_EQ(CBMx.T, c.shift);
     // Every generator named by the sequence now maps onto the candidate's.
@@ -213,7 +213,7 @@ TEST_F(OriginFixingTest, OriginShiftCarriesTheGroupOntoTheCandidate) {
       bool found = false;
       for (int k = 0; k < group.Group.ListSize && !found; ++k) {
         RTMx U{};
-        ASSERT_EQ(ConjugateSMx(U, CBMx, group.Operations[k], InvCBMx), 0);
+        ASSERT_EQ(ConjugateSMx(U, CBMx, group.Operations[k], InvCBMx, status), 0);
         found = U.R == W.R && U.T == W.T;
       }
       EXPECT_TRUE(found) << "generator " << entry;
@@ -232,13 +232,13 @@ TEST_F(OriginFixingTest, EntryWithZeroFreeMatrixOnlyChecksTheMatch) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.group);
     GroupRecord group;
-    ASSERT_TRUE(BuildCompleted(group, c.group, nullptr));
+    ASSERT_TRUE(BuildCompleted(group, c.group, nullptr, status));
     GroupRecord candidate(-1, 5);
-    ASSERT_TRUE(BuildCandidate(candidate, " P 2"));
+    ASSERT_TRUE(BuildCandidate(candidate, " P 2", status));
     RTMx CBMx = IdentityPair();
     RTMx InvCBMx = IdentityPair();
     const int sequence[] = {1, 0};
-    EXPECT_EQ(FixAxes(group.Group, candidate.Group, sequence, CBMx, InvCBMx, &ZeroMx, 0),
+    EXPECT_EQ(FixAxes(group.Group, candidate.Group, sequence, CBMx, InvCBMx, &ZeroMx, 0, status),
               c.result);
     EXPECT_EQ(CBMx.T, (Vec3{0, 0, 0}));
   }
@@ -248,9 +248,9 @@ TEST_F(OriginFixingTest, ThreefoldTimesInversionIsARotoinversionWithoutFreedom) 
   // The candidate's threefold carries the screw translation 1/3 along c; the
   // entry -3 takes it times the inversion, translation -1/3 reduced to 2/3.
   GroupRecord group;
-  ASSERT_TRUE(BuildCompleted(group, "-P 3", nullptr));
+  ASSERT_TRUE(BuildCompleted(group, "-P 3", nullptr, status));
   GroupRecord candidate(-1, 5);
-  ASSERT_TRUE(BuildCandidate(candidate, " P 31"));
+  ASSERT_TRUE(BuildCandidate(candidate, " P 31", status));
   const RTMx CBMx = IdentityPair();
   const RTMx InvCBMx = IdentityPair();
   RTMx W{};
@@ -259,7 +259,9 @@ TEST_F(OriginFixingTest, ThreefoldTimesInversionIsARotoinversionWithoutFreedom) 
   F.fill(7);
   int flag = -5;
   const int sequence[] = {-3, 0};
-  ASSERT_EQ(StartFixAxes(group.Group, candidate.Group, sequence, CBMx, InvCBMx, W, U, F, flag), 1);
+  ASSERT_EQ(
+      StartFixAxes(group.Group, candidate.Group, sequence, CBMx, InvCBMx, W, U, F, flag, status),
+      1);
   EXPECT_EQ(W.R, NegatedRotation(Rot3_001));
   EXPECT_EQ(W.T, (Vec3{0, 0, 8}));
   EXPECT_EQ(U.R, W.R);
@@ -285,37 +287,37 @@ TEST_F(OriginFixingTest, StartRejectsEntriesThatNameNoOperation) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SgError = nullptr;
+    status = Status{};
     GroupRecord group;
-    ASSERT_TRUE(BuildCompleted(group, c.group, nullptr));
+    ASSERT_TRUE(BuildCompleted(group, c.group, nullptr, status));
     GroupRecord candidate(-1, 5);
-    ASSERT_TRUE(BuildCandidate(candidate, c.candidate));
+    ASSERT_TRUE(BuildCandidate(candidate, c.candidate, status));
     RTMx W{};
     RTMx U{};
     RotMx F{};
     int flag = 0;
     const int sequence[] = {c.entry, 0};
-    EXPECT_EQ(StartFixAxes(group.Group, candidate.Group, sequence, IdentityPair(),
-                           IdentityPair(), W, U, F, flag),
+    EXPECT_EQ(StartFixAxes(group.Group, candidate.Group, sequence, IdentityPair(), IdentityPair(),
+                           W, U, F, flag, status),
               -1);
-    EXPECT_STREQ(SgError, "Internal Error: StartFixAxes()");
+    EXPECT_EQ(status.Message, "Internal Error: StartFixAxes()");
   }
 }
 
 TEST_F(OriginFixingTest, StartFindsNoMatchWhenTheGroupLacksTheRotation) {
   GroupRecord group;
-  ASSERT_TRUE(BuildCompleted(group, " P 2y", nullptr));
+  ASSERT_TRUE(BuildCompleted(group, " P 2y", nullptr, status));
   GroupRecord candidate(-1, 5);
-  ASSERT_TRUE(BuildCandidate(candidate, " P 2"));
+  ASSERT_TRUE(BuildCandidate(candidate, " P 2", status));
   RTMx W{};
   RTMx U{};
   RotMx F{};
   int flag = 0;
   const int sequence[] = {1, 0};
-  EXPECT_EQ(StartFixAxes(group.Group, candidate.Group, sequence, IdentityPair(), IdentityPair(),
-                         W, U, F, flag),
+  EXPECT_EQ(StartFixAxes(group.Group, candidate.Group, sequence, IdentityPair(), IdentityPair(), W,
+                         U, F, flag, status),
             0);
-  EXPECT_EQ(SgError, nullptr);
+  EXPECT_EQ(status.Message, "");
 }
 
 }  // namespace

@@ -41,8 +41,9 @@ class ReferenceSearchTest : public GroupTest {
   const TabSgNameRow* VerifiedRow(const RTMx& CBMx, const RTMx& InvCBMx) {
     ClearTolvex(transformed_->Group);
     transformed_->Group.ExpandMode = 0;
-    if (ChangeGroupBasis(setting_->Group, CBMx, InvCBMx, transformed_->Group) != 0) return nullptr;
-    if (CompleteTolvex(transformed_->Group) != 0) return nullptr;
+    if (ChangeGroupBasis(setting_->Group, CBMx, InvCBMx, transformed_->Group, status) != 0)
+      return nullptr;
+    if (CompleteTolvex(transformed_->Group, status) != 0) return nullptr;
     return transformed_->Group.TabSgName;
   }
 };
@@ -53,20 +54,20 @@ TEST_F(ReferenceSearchTest, EveryTableSettingReachesItsReferenceSetting) {
   for (const TabSgNameRow& row : TabSgName) {
     if (row.HallSymbol == nullptr) break;
     SCOPED_TRACE(std::to_string(row.Number) + " " + row.HallSymbol);
-    SgError = nullptr;
-    ASSERT_TRUE(BuildCompleted(*setting_, row.HallSymbol, &row)) << SgError;
+    status = Status{};
+    ASSERT_TRUE(BuildCompleted(*setting_, row.HallSymbol, &row, status)) << status.Message;
     const TabSgNameRow* expected = ReferenceRow(row.Number);
     ASSERT_NE(expected, nullptr);
 
     RTMx CBMx{};
     RTMx InvCBMx{};
-    const TabSgNameRow* found = FindReferenceSpaceGroup(setting_->Group, CBMx, InvCBMx);
+    const TabSgNameRow* found = FindReferenceSpaceGroup(setting_->Group, CBMx, InvCBMx, status);
     if (found != expected) {
       ADD_FAILURE() << "found " << (found ? found->HallSymbol : "none") << ": "
-                    << (SgError ? SgError : "no message");
+                    << (Failed(status) ? status.Message : "no message");
       continue;
     }
-    EXPECT_EQ(SgError, nullptr);
+    EXPECT_EQ(status.Message, "");
     if (&row == expected) {
       EXPECT_EQ(CBMx.R, Identity12);
       EXPECT_EQ(InvCBMx.R, Identity12);
@@ -74,7 +75,7 @@ TEST_F(ReferenceSearchTest, EveryTableSettingReachesItsReferenceSetting) {
       EXPECT_EQ(InvCBMx.T, (Vec3{0, 0, 0}));
     }
     const TabSgNameRow* verified = VerifiedRow(CBMx, InvCBMx);
-    EXPECT_EQ(verified, expected) << (SgError ? SgError : "") << " rebuilt as "
+    EXPECT_EQ(verified, expected) << status.Message << " rebuilt as "
                                   << transformed_->Group.HallSymbol.data();
   }
 }
@@ -99,7 +100,7 @@ TEST_F(ReferenceSearchTest, WorkedExamplesGiveTheStatedChangeOfBasis) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.hall);
-    SgError = nullptr;
+    status = Status{};
     const TabSgNameRow* row = nullptr;
     if (c.fromTable) {
       for (const TabSgNameRow& candidate : TabSgName)
@@ -109,11 +110,11 @@ TEST_F(ReferenceSearchTest, WorkedExamplesGiveTheStatedChangeOfBasis) {
         }
       ASSERT_NE(row, nullptr);
     }
-    ASSERT_TRUE(BuildCompleted(*setting_, c.hall, row));
+    ASSERT_TRUE(BuildCompleted(*setting_, c.hall, row, status));
     RTMx CBMx{};
     RTMx InvCBMx{};
-    const TabSgNameRow* found = FindReferenceSpaceGroup(setting_->Group, CBMx, InvCBMx);
-    ASSERT_NE(found, nullptr) << SgError;
+    const TabSgNameRow* found = FindReferenceSpaceGroup(setting_->Group, CBMx, InvCBMx, status);
+    ASSERT_NE(found, nullptr) << status.Message;
     EXPECT_EQ(found, ReferenceRow(c.number));
     EXPECT_EQ(CBMx.R, c.CBMxR);
     EXPECT_EQ(InvCBMx.R, c.InvCBMxR);
@@ -128,26 +129,27 @@ TEST_F(ReferenceSearchTest, CubicGroupsWithoutFourfoldsOnTheOtherAxisOrientation
   // Without fourfolds the twofold along [110] is no symmetry of the cubic
   // axes: a setting turned by it is a second orientation of the same group.
   // Pa-3 typed that way:
-  ASSERT_TRUE(BuildCompleted(*setting_, " P 2ac 2n 3auw -1ab (-1 0 1)", nullptr)) << SgError;
+  ASSERT_TRUE(BuildCompleted(*setting_, " P 2ac 2n 3auw -1ab (-1 0 1)", nullptr, status))
+      << status.Message;
   RTMx CBMx{};
   RTMx InvCBMx{};
-  const TabSgNameRow* found = FindReferenceSpaceGroup(setting_->Group, CBMx, InvCBMx);
-  ASSERT_EQ(found, ReferenceRow(205)) << (SgError ? SgError : "");
-  EXPECT_EQ(VerifiedRow(CBMx, InvCBMx), found) << (SgError ? SgError : "");
+  const TabSgNameRow* found = FindReferenceSpaceGroup(setting_->Group, CBMx, InvCBMx, status);
+  ASSERT_EQ(found, ReferenceRow(205)) << status.Message;
+  EXPECT_EQ(VerifiedRow(CBMx, InvCBMx), found) << status.Message;
 
   // Every reference setting of point group 23 or m-3 carried onto its other orientation.
   const RTMx swap{Times12(Rot2_110), {0, 0, 0}};
   for (int number = 195; number <= 206; ++number) {
     const TabSgNameRow* reference = ReferenceRow(number);
     SCOPED_TRACE(reference->HallSymbol);
-    SgError = nullptr;
-    ASSERT_TRUE(BuildCompleted(*transformed_, reference->HallSymbol, reference));
+    status = Status{};
+    ASSERT_TRUE(BuildCompleted(*transformed_, reference->HallSymbol, reference, status));
     ClearTolvex(setting_->Group);
-    ASSERT_EQ(ChangeGroupBasis(transformed_->Group, swap, swap, setting_->Group), 0);
-    ASSERT_EQ(CompleteTolvex(setting_->Group), 0) << SgError;
-    found = FindReferenceSpaceGroup(setting_->Group, CBMx, InvCBMx);
-    ASSERT_EQ(found, reference) << (SgError ? SgError : "");
-    EXPECT_EQ(VerifiedRow(CBMx, InvCBMx), reference) << (SgError ? SgError : "");
+    ASSERT_EQ(ChangeGroupBasis(transformed_->Group, swap, swap, setting_->Group, status), 0);
+    ASSERT_EQ(CompleteTolvex(setting_->Group, status), 0) << status.Message;
+    found = FindReferenceSpaceGroup(setting_->Group, CBMx, InvCBMx, status);
+    ASSERT_EQ(found, reference) << status.Message;
+    EXPECT_EQ(VerifiedRow(CBMx, InvCBMx), reference) << status.Message;
   }
 }
 
@@ -179,13 +181,13 @@ TEST_F(ReferenceSearchTest, InitialChangeOfBasisByLatticeAndSystem) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.hall);
-    SgError = nullptr;
-    ASSERT_TRUE(BuildCompleted(*setting_, c.hall, nullptr)) << SgError;
+    status = Status{};
+    ASSERT_TRUE(BuildCompleted(*setting_, c.hall, nullptr, status)) << status.Message;
     const LatticeTr* lattice = nullptr;
     int pointGroup = 0;
     RotMx Mx{};
     RotMx InvMx{};
-    EXPECT_EQ(InitialCBMxR(setting_->Group, lattice, pointGroup, Mx, InvMx), c.determinant);
+    EXPECT_EQ(InitialCBMxR(setting_->Group, lattice, pointGroup, Mx, InvMx, status), c.determinant);
     ASSERT_NE(lattice, nullptr);
     EXPECT_EQ(lattice->Code, c.expectedLattice);
     EXPECT_EQ(pointGroup, c.pointGroup);
@@ -196,7 +198,7 @@ TEST_F(ReferenceSearchTest, InitialChangeOfBasisByLatticeAndSystem) {
 }
 
 TEST_F(ReferenceSearchTest, InitialChangeOfBasisRejectsUnclassifiedRecords) {
-  ASSERT_TRUE(BuildCompleted(*setting_, " P 2y", nullptr));
+  ASSERT_TRUE(BuildCompleted(*setting_, " P 2y", nullptr, status));
   struct Case {
     int xtalSystem;
     int uniqueAxis;
@@ -204,7 +206,7 @@ TEST_F(ReferenceSearchTest, InitialChangeOfBasisRejectsUnclassifiedRecords) {
   const std::vector<Case> cases = {{0, 'y'}, {8, 'y'}, {XS_Monoclinic, 'o'}, {XS_Tetragonal, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.xtalSystem);
-    SgError = nullptr;
+    status = Status{};
     Tolvex group = setting_->Group;
     group.XtalSystem = c.xtalSystem;
     group.UniqueAxis = c.uniqueAxis;
@@ -212,59 +214,59 @@ TEST_F(ReferenceSearchTest, InitialChangeOfBasisRejectsUnclassifiedRecords) {
     int pointGroup = 0;
     RotMx Mx{};
     RotMx InvMx{};
-    EXPECT_EQ(InitialCBMxR(group, lattice, pointGroup, Mx, InvMx), -1);
-    EXPECT_STREQ(SgError, "Internal Error: InitialCBMxR()");
+    EXPECT_EQ(InitialCBMxR(group, lattice, pointGroup, Mx, InvMx, status), -1);
+    EXPECT_EQ(status.Message, "Internal Error: InitialCBMxR()");
     RTMx CBMx{};
     RTMx InvCBMx{};
-    SgError = nullptr;
-    EXPECT_EQ(FindReferenceSpaceGroup(group, CBMx, InvCBMx), nullptr);
-    EXPECT_STREQ(SgError, "Internal Error: InitialCBMxR()");
+    status = Status{};
+    EXPECT_EQ(FindReferenceSpaceGroup(group, CBMx, InvCBMx, status), nullptr);
+    EXPECT_EQ(status.Message, "Internal Error: InitialCBMxR()");
   }
 }
 
 TEST_F(ReferenceSearchTest, AlignUniqueAxisTurnsTheAxisOntoTheCandidates) {
   // Unique axis c onto the b of the candidate: of the cyclic permutations,
   // (x,y,z) -> (y,z,x) carries c onto b.
-  ASSERT_TRUE(BuildCompleted(*setting_, " P 2", nullptr));
+  ASSERT_TRUE(BuildCompleted(*setting_, " P 2", nullptr, status));
   GroupRecord candidate(-1, 5);
-  ASSERT_TRUE(BuildCandidate(candidate, " P 2y"));
+  ASSERT_TRUE(BuildCandidate(candidate, " P 2y", status));
   RotMx Mx = Identity12;
   RotMx InvMx = Identity12;
   RotMx alignment{};
-  EXPECT_EQ(AlignUniqueAxis(setting_->Group, candidate.Group, Mx, InvMx, &alignment), 1);
+  EXPECT_EQ(AlignUniqueAxis(setting_->Group, candidate.Group, Mx, InvMx, &alignment, status), 1);
   EXPECT_EQ(alignment, InvRot3_111);
   EXPECT_EQ(Mx, Times12(InvRot3_111));
   EXPECT_EQ(InvMx, Times12(Rot3_111));
 
   // The threefold of R3 becomes a body diagonal in rhombohedral axes, which
   // no alignment turns onto the c axis of P3.
-  ASSERT_TRUE(BuildCompleted(*setting_, " R 3", nullptr));
+  ASSERT_TRUE(BuildCompleted(*setting_, " R 3", nullptr, status));
   const LatticeTr* lattice = nullptr;
   int pointGroup = 0;
-  ASSERT_EQ(InitialCBMxR(setting_->Group, lattice, pointGroup, Mx, InvMx), 3);
-  ASSERT_TRUE(BuildCandidate(candidate, " P 3"));
-  EXPECT_EQ(AlignUniqueAxis(setting_->Group, candidate.Group, Mx, InvMx, nullptr), 0);
-  ASSERT_TRUE(BuildCandidate(candidate, " P 3*"));
-  EXPECT_EQ(AlignUniqueAxis(setting_->Group, candidate.Group, Mx, InvMx, nullptr), 1);
-  EXPECT_EQ(SgError, nullptr);
+  ASSERT_EQ(InitialCBMxR(setting_->Group, lattice, pointGroup, Mx, InvMx, status), 3);
+  ASSERT_TRUE(BuildCandidate(candidate, " P 3", status));
+  EXPECT_EQ(AlignUniqueAxis(setting_->Group, candidate.Group, Mx, InvMx, nullptr, status), 0);
+  ASSERT_TRUE(BuildCandidate(candidate, " P 3*", status));
+  EXPECT_EQ(AlignUniqueAxis(setting_->Group, candidate.Group, Mx, InvMx, nullptr, status), 1);
+  EXPECT_EQ(status.Message, "");
 
   // A candidate without generators has no axis to align with.
-  ASSERT_TRUE(BuildCandidate(candidate, " P 1"));
-  EXPECT_EQ(AlignUniqueAxis(setting_->Group, candidate.Group, Mx, InvMx, nullptr), -1);
-  EXPECT_STREQ(SgError, "Internal Error: AlignUniqueAxis()");
+  ASSERT_TRUE(BuildCandidate(candidate, " P 1", status));
+  EXPECT_EQ(AlignUniqueAxis(setting_->Group, candidate.Group, Mx, InvMx, nullptr, status), -1);
+  EXPECT_EQ(status.Message, "Internal Error: AlignUniqueAxis()");
 }
 
 TEST_F(ReferenceSearchTest, RotationInTheNewBasisMustBeIntegral) {
   const RotMx TwoFoldZ = {-1, 0, 0, 0, -1, 0, 0, 0, 1};
   RotMx out{};
-  ASSERT_EQ(CBR_SMx(out, Times12(Rot3_111), TwoFoldZ, Times12(InvRot3_111)), 0);
+  ASSERT_EQ(CBR_SMx(out, Times12(Rot3_111), TwoFoldZ, Times12(InvRot3_111), status), 0);
   EXPECT_EQ(out, (RotMx{1, 0, 0, 0, -1, 0, 0, 0, -1}));
 
   // Halving one axis makes the twofold about [110] non-integral.
   const RotMx Half = {6, 0, 0, 0, 12, 0, 0, 0, 12};
   const RotMx Double = {24, 0, 0, 0, 12, 0, 0, 0, 12};
-  EXPECT_EQ(CBR_SMx(out, Half, Rot2_110, Double), -1);
-  EXPECT_STREQ(SgError, "Internal Error: CBR_SMx()");
+  EXPECT_EQ(CBR_SMx(out, Half, Rot2_110, Double, status), -1);
+  EXPECT_EQ(status.Message, "Internal Error: CBR_SMx()");
 }
 
 }  // namespace

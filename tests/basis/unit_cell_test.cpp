@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/error.h"
+#include "core/status.h"
 #include "data/group_names.h"
 
 namespace tolvex {
@@ -52,8 +52,7 @@ const RotMx Identity12 = {12, 0, 0, 0, 12, 0, 0, 0, 12};
 
 class UnitCellTest : public ::testing::Test {
  protected:
-  void SetUp() override { SgError = nullptr; }
-  void TearDown() override { SgError = nullptr; }
+  Status status;
 };
 
 struct CellCase {
@@ -122,19 +121,19 @@ TEST_F(UnitCellTest, HarmonizesAndTransformsTypedCells) {
   };
   for (const CellCase& c : cases) {
     SCOPED_TRACE(c.name);
-    SgError = nullptr;
+    status = Status{};
     UnitCell cellA = TypedCell(c.typed, c.n);
     UnitCell cellB{};
     const Tolvex group = GroupOf(c.xtalSystem, c.uniqueAxis, c.dirCode);
-    const int result = TransformUnitCell(cellA, c.n, cellB, group, PairOf(c.invRotation));
+    const int result = TransformUnitCell(cellA, c.n, cellB, group, PairOf(c.invRotation), status);
     if (c.error != nullptr) {
       EXPECT_EQ(result, -1);
-      ASSERT_NE(SgError, nullptr);
-      EXPECT_STREQ(SgError, c.error);
+      ASSERT_TRUE(Failed(status));
+      EXPECT_EQ(status.Message, c.error);
       continue;
     }
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(SgError, nullptr);
+    EXPECT_EQ(status.Message, "");
     EXPECT_EQ(Printed(cellA), c.cellA);
     EXPECT_EQ(Printed(cellB), c.cellB);
     EXPECT_TRUE(cellB.SinStale && cellB.CosStale);
@@ -193,7 +192,7 @@ TEST(ReciprocalCell, OfAReciprocalCellIsTheCellAgain) {
 }
 
 TEST(ReciprocalCell, OrthogonalCellHasInverseLengthsAndNoMessage) {
-  SgError = nullptr;
+  Status status;
   UnitCell cell = TypedCell({2, 4, 5, 90, 90, 90}, 6);
   cell.SinStale = cell.CosStale = 1;
   UnitCell reciprocal{};
@@ -209,7 +208,7 @@ TEST(ReciprocalCell, OrthogonalCellHasInverseLengthsAndNoMessage) {
   UnitCell flat = TypedCell({2, 4, 5, 90, 90, 0}, 6);
   flat.SinStale = flat.CosStale = 1;
   EXPECT_EQ(ReciprocalCell(flat, nullptr), -1);
-  EXPECT_EQ(SgError, nullptr);
+  EXPECT_EQ(status.Message, "");
 }
 
 TEST(RealMatrixProduct, MultipliesRectangularMatrices) {

@@ -1,13 +1,12 @@
 // Option matching, the reading of the -ListTable= and -UnitCell= values, and
 // the first-message-wins rule of the error slot.
-#include "cli/command_line.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "core/error.h"
+#include "cli/command_line.h"
+#include "core/status.h"
 
 namespace tolvex {
 namespace {
@@ -70,11 +69,12 @@ TEST(OptionValues, UnitCellCountsValuesAndTurnsAnglesIntoRadians) {
 }
 
 TEST(ErrorChannel, FirstMessageWins) {
-  SgError = nullptr;
-  RecordSgError("first");
-  RecordSgError("second");
-  EXPECT_STREQ(SgError, "first");
-  SgError = nullptr;
+  Status status;
+  EXPECT_FALSE(Failed(status));
+  RecordSgError(status, "first");
+  RecordSgError(status, "second");
+  EXPECT_TRUE(Failed(status));
+  EXPECT_EQ(status.Message, "first");
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 // The comparison of two settings when their changes of basis cannot be
 // combined into whole twelfths and seventy-seconds.
-#include "cli/pipeline.h"
-
 #include <gtest/gtest.h>
 
-#include "core/error.h"
+#include <memory>
+
+#include "cli/pipeline.h"
 
 namespace tolvex {
 namespace {
@@ -15,7 +15,8 @@ RTMx Diagonal(int d, const Vec3& t) { return RTMx{{d, 0, 0, 0, d, 0, 0, 0, d}, t
 // which no change of basis in seventy-seconds can express: a failure, and the
 // run must not report success.
 TEST(CompareSettings, UncombinableChangesOfBasisEndWithStatusOne) {
-  static RunState run;
+  const auto state = std::make_unique<RunState>();
+  RunState& run = *state;
   run.Options.SettingCount = 2;
   for (SettingEntry& entry : run.Options.Settings) {
     entry.ReferenceRow = &TabSgName[0];
@@ -23,7 +24,6 @@ TEST(CompareSettings, UncombinableChangesOfBasisEndWithStatusOne) {
   }
   run.Options.Settings[0].CBMx = Diagonal(12, {1, 0, 0});
   run.Options.Settings[1].InvCBMx = RTMx{{6, 0, 0, 0, 12, 0, 0, 0, 12}, {0, 0, 0}};
-  SgError = nullptr;
   testing::internal::CaptureStdout();
   const int status = CompareSettings(run);
   const std::string out = testing::internal::GetCapturedStdout();
@@ -31,7 +31,7 @@ TEST(CompareSettings, UncombinableChangesOfBasisEndWithStatusOne) {
   EXPECT_EQ(out,
             "\nChange of Basis Setting A -> Setting B:\n"
             "tolvex: Internal Error: Can't combine CBMx's\n\n");
-  EXPECT_EQ(SgError, nullptr);
+  EXPECT_FALSE(Failed(run.Failure));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "core/error.h"
+#include "core/status.h"
 #include "group/tolvex.h"
 
 namespace tolvex {
@@ -22,6 +22,7 @@ struct Classified {
 };
 
 TEST(GetRotMxInfo, ClassifiesCrystallographicRotations) {
+  Status status;
   const std::vector<Classified> cases = {
       {{1, 0, 0, 0, 1, 0, 0, 0, 1}, 1, {0, 0, 0}, 0, 'o', '.'},
       {{-1, 0, 0, 0, -1, 0, 0, 0, -1}, -1, {0, 0, 0}, 0, 'o', '.'},
@@ -55,8 +56,8 @@ TEST(GetRotMxInfo, ClassifiesCrystallographicRotations) {
                                       << c.Direction[1] << c.Direction[2]);
     RotMxInfo info{};
     EXPECT_EQ(RotationType(c.R), c.Order);
-    EXPECT_EQ(GetRotMxInfo(c.R, &info), c.Order);
-    EXPECT_EQ(GetRotMxInfo(c.R, nullptr), c.Order);
+    EXPECT_EQ(GetRotMxInfo(c.R, &info, status), c.Order);
+    EXPECT_EQ(GetRotMxInfo(c.R, nullptr, status), c.Order);
     EXPECT_EQ(info.Order, c.Order);
     EXPECT_EQ(info.AxisDirection, c.Direction);
     EXPECT_EQ(info.IsInverse, c.IsInverse);
@@ -66,10 +67,11 @@ TEST(GetRotMxInfo, ClassifiesCrystallographicRotations) {
     const RotMx proper = c.Order > 0 ? c.R : NegatedRotation(c.R);
     EXPECT_EQ(RotationTimesVector(proper, c.Direction, 0), c.Direction);
   }
-  EXPECT_EQ(SgError, nullptr);
+  EXPECT_EQ(status.Message, "");
 }
 
 TEST(GetRotMxInfo, RejectsNonCrystallographicMatrices) {
+  Status status;
   struct Case {
     const char* Name;
     RotMx R;
@@ -88,17 +90,16 @@ TEST(GetRotMxInfo, RejectsNonCrystallographicMatrices) {
     SCOPED_TRACE(c.Name);
     RotMxInfo info{};
     EXPECT_EQ(RotationType(c.R), c.Type);
-    EXPECT_EQ(GetRotMxInfo(c.R, &info), 0);
+    EXPECT_EQ(GetRotMxInfo(c.R, &info, status), 0);
     // The order is filled in even when no table rotation matches.
     EXPECT_EQ(info.Order, c.Type);
   }
-  EXPECT_EQ(SgError, nullptr);
+  EXPECT_EQ(status.Message, "");
 }
 
 class RotMxInfoAtTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SgError = nullptr;
     group.ListCapacity = 2;
     group.ListSeitzMx = operations.data();
     ClearTolvex(group);
@@ -107,32 +108,32 @@ class RotMxInfoAtTest : public ::testing::Test {
     operations[1] = RTMx{{2, 0, 0, 0, 1, 0, 0, 0, 1}, {0, 0, 0}};
     group.ListSize = 2;
   }
-  void TearDown() override { SgError = nullptr; }
 
   std::array<RTMx, 2> operations{};
   std::array<RotMxInfo, 2> infos{};
   Tolvex group{};
+  Status status;
 };
 
 TEST_F(RotMxInfoAtTest, ReadsStoredClassificationWithoutRecomputing) {
   group.ListRotMxInfo = infos.data();
   infos[1].Order = 4;
   RotMxInfo buffer{};
-  const RotMxInfo* info = RotMxInfoAt(group, 1, buffer);
+  const RotMxInfo* info = RotMxInfoAt(group, 1, buffer, status);
   EXPECT_EQ(info, &infos[1]);
   EXPECT_EQ(info->Order, 4);
-  EXPECT_EQ(SgError, nullptr);
+  EXPECT_EQ(status.Message, "");
 }
 
 TEST_F(RotMxInfoAtTest, ClassifiesIntoBufferWithoutStorage) {
   RotMxInfo buffer{};
-  const RotMxInfo* info = RotMxInfoAt(group, 0, buffer);
+  const RotMxInfo* info = RotMxInfoAt(group, 0, buffer, status);
   EXPECT_EQ(info, &buffer);
   EXPECT_EQ(buffer.Order, 1);
   EXPECT_EQ(buffer.DirCode, '.');
 
-  EXPECT_EQ(RotMxInfoAt(group, 1, buffer), nullptr);
-  EXPECT_STREQ(SgError, "Error: Illegal SeitzMx in list");
+  EXPECT_EQ(RotMxInfoAt(group, 1, buffer, status), nullptr);
+  EXPECT_EQ(status.Message, "Error: Illegal SeitzMx in list");
 }
 
 }  // namespace

@@ -1,11 +1,9 @@
 // Fuzz target for the whole tool: the input is split at NUL bytes into a short
 // argument vector and the driver runs over it in-process.
-#include <csetjmp>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
-#include "core/error.h"
 #include "cli/run.h"
 #include "fuzz_input.h"
 
@@ -13,16 +11,6 @@ namespace {
 
 // Room for both symbols, a third one, and options given twice.
 constexpr std::size_t MaxArguments = 8;
-
-std::jmp_buf RunEnded;
-
-// A run that ends early (usage text, an error, AbortWithMessage) comes back
-// here instead of ending the fuzzer's process. Every early end is a failure
-// of the run, so its status is 1.
-[[noreturn]] void ReturnToFuzzer(int status) {
-  tolvex_fuzz::Require(status == 1);
-  std::longjmp(RunEnded, 1);
-}
 
 // The tool's own streams are noise for the fuzzer: libFuzzer is asked to
 // discard standard output and standard error (it keeps a copy of standard
@@ -33,7 +21,6 @@ char DiscardBothStreams[] = "-close_fd_mask=3";
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  tolvex::SetExitHandler(ReturnToFuzzer);
   bool chosen = false;
   for (int i = 0; i < *argc; ++i)
     if (std::strncmp((*argv)[i], "-close_fd_mask=", 15) == 0) chosen = true;
@@ -48,9 +35,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   tolvex_fuzz::ArgumentVector arguments(data, size, MaxArguments);
-  if (setjmp(RunEnded) == 0) {
-    const int status = tolvex::RunTolvex(arguments.Count(), arguments.Vector());
-    tolvex_fuzz::Require(status == 0 || status == 1);
-  }
+  // Every run returns to the fuzzer, a failed one with status 1.
+  const int status = tolvex::RunTolvex(arguments.Count(), arguments.Vector());
+  tolvex_fuzz::Require(status == 0 || status == 1);
   return 0;
 }

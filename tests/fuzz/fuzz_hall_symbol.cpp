@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstring>
 
-#include "core/error.h"
 #include "fuzz_input.h"
 #include "group/completion.h"
 #include "group/hall_parser.h"
@@ -29,17 +28,16 @@ void ParseWithMode(const char* text, int expandMode, bool complete) {
   tolvex::ClearTolvex(group);
   group.ExpandMode = expandMode;
 
-  tolvex::SgError = nullptr;
+  tolvex::Status status;
   const int length = static_cast<int>(std::strlen(text));
-  const int position = tolvex::ReadHallSymbol(text, group);
+  const int position = tolvex::ReadHallSymbol(text, group, status);
   tolvex_fuzz::Require(group.ListSize >= 0 && group.ListSize <= group.ListCapacity);
-  if (tolvex::SgError != nullptr) {
+  if (tolvex::Failed(status)) {
     tolvex_fuzz::Require(position >= 1 && position <= length + 1);
   } else {
     tolvex_fuzz::Require(position == length + 1);
-    if (complete) tolvex::CompleteTolvex(group);
+    if (complete) tolvex::CompleteTolvex(group, status);
   }
-  tolvex::SgError = nullptr;
 }
 
 }  // namespace

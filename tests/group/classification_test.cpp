@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/error.h"
-#include "support/completed_group.h"
+#include "core/status.h"
 #include "data/group_names.h"
+#include "support/completed_group.h"
 
 namespace tolvex {
 namespace {
@@ -24,9 +24,10 @@ class ClassificationTest : public GroupTest {};
 
 // Stores a list by hand, with the classification of every entry.
 void FillList(GroupRecord& record, std::initializer_list<RTMx> list) {
+  Status status;
   for (const RTMx& op : list) {
     record.Operations[record.Group.ListSize] = op;
-    GetRotMxInfo(op.R, &record.Infos[record.Group.ListSize]);
+    GetRotMxInfo(op.R, &record.Infos[record.Group.ListSize], status);
     ++record.Group.ListSize;
   }
 }
@@ -73,7 +74,7 @@ TEST_F(ClassificationTest, CompletedGroupsAreClassifiedAndRebuilt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Hall);
-    SgError = nullptr;
+    status = Status{};
     GroupRecord record(1);
     if (!ParseAndComplete(record, c.Hall)) continue;
     const Tolvex& g = record.Group;
@@ -132,20 +133,20 @@ TEST_F(ClassificationTest, TwoThreefoldAxesFitNoCrystalSystem) {
   FillList(record, {{IdentityRotMx, {0, 0, 0}},
                     {RotationFromXYZ("-y,x-y,z"), {0, 0, 0}},
                     {RotationFromXYZ("z,x,y"), {0, 0, 0}}});
-  EXPECT_EQ(FindXtalSystem(record.Group), XS_Unknown);
-  EXPECT_STREQ(SgError, "Error: Can't determine crystal system");
+  EXPECT_EQ(FindXtalSystem(record.Group, status), XS_Unknown);
+  EXPECT_EQ(status.Message, "Error: Can't determine crystal system");
   // Through the Hall-symbol rebuild the earlier, more specific message stays.
-  SgError = nullptr;
-  EXPECT_EQ(FindHallSymbol(record.Group), -1);
-  EXPECT_STREQ(SgError, "Error: Can't determine crystal system");
+  status = Status{};
+  EXPECT_EQ(FindHallSymbol(record.Group, status), -1);
+  EXPECT_EQ(status.Message, "Error: Can't determine crystal system");
 }
 
 TEST_F(ClassificationTest, CorruptClassificationIsAnInternalError) {
   GroupRecord record;
   FillList(record, {{IdentityRotMx, {0, 0, 0}}, {RotationFromXYZ("-x,-y,z"), {0, 0, 0}}});
   record.Infos[1].Order = 5;
-  EXPECT_EQ(FindXtalSystem(record.Group), XS_Unknown);
-  EXPECT_STREQ(SgError, "Internal Error: FindXtalSystem(): Corrupt ListRotMxInfo");
+  EXPECT_EQ(FindXtalSystem(record.Group, status), XS_Unknown);
+  EXPECT_EQ(status.Message, "Internal Error: FindXtalSystem(): Corrupt ListRotMxInfo");
 }
 
 TEST_F(ClassificationTest, TranslationThatNoLetterSpellsFailsEveryShift) {
@@ -153,16 +154,16 @@ TEST_F(ClassificationTest, TranslationThatNoLetterSpellsFailsEveryShift) {
   // component, and no translation letter expresses it.
   GroupRecord record;
   FillList(record, {{IdentityRotMx, {0, 0, 0}}, {RotationFromXYZ("-x,-y,z"), {0, 0, 1}}});
-  EXPECT_EQ(FindHallSymbol(record.Group), -1);
-  EXPECT_STREQ(SgError, "Error: Can't build Hall Symbol");
+  EXPECT_EQ(FindHallSymbol(record.Group, status), -1);
+  EXPECT_EQ(status.Message, "Error: Can't build Hall Symbol");
   EXPECT_EQ(record.Group.XtalSystem, XS_Monoclinic);
 }
 
 TEST_F(ClassificationTest, BuildHSymNeedsGenerators) {
   GroupRecord record;
   FillList(record, {{IdentityRotMx, {0, 0, 0}}});
-  EXPECT_EQ(BuildHSym(record.Group), -1);
-  EXPECT_STREQ(SgError, "Internal Error: BuildHSym(): Empty generator list");
+  EXPECT_EQ(BuildHSym(record.Group, status), -1);
+  EXPECT_EQ(status.Message, "Internal Error: BuildHSym(): Empty generator list");
 }
 
 TEST_F(ClassificationTest, OverlongSymbolIsRejectedBeforeItIsWritten) {
@@ -175,14 +176,14 @@ TEST_F(ClassificationTest, OverlongSymbolIsRejectedBeforeItIsWritten) {
   g.OriginShift = {3, 3, 3};
   g.GeneratorCount = 4;
   g.GeneratorIndex = {1, 1, 1, 1};
-  EXPECT_EQ(BuildHSym(g), -1);
-  EXPECT_STREQ(SgError, "Internal Error: BuildHSym(): MaxLenHallSymbol too small");
+  EXPECT_EQ(BuildHSym(g, status), -1);
+  EXPECT_EQ(status.Message, "Internal Error: BuildHSym(): MaxLenHallSymbol too small");
   EXPECT_EQ(g.HallSymbol[MaxLenHallSymbol], '\0');
 
   // Three copies fit: the same generators spelled in full.
-  SgError = nullptr;
+  status = Status{};
   g.GeneratorCount = 3;
-  EXPECT_EQ(BuildHSym(g), 1);
+  EXPECT_EQ(BuildHSym(g, status), 1);
   EXPECT_STREQ(g.HallSymbol.data(), " P -4xacd -4xacd -4xacd -1n (3 3 3)");
 }
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "core/error.h"
-#include "support/completed_group.h"
+#include "core/status.h"
 #include "data/centring_matrices.h"
 #include "data/group_names.h"
 #include "data/setting_table.h"
+#include "support/completed_group.h"
 #include "support/row_helpers.h"
 
 namespace tolvex {
@@ -53,7 +53,7 @@ TEST_F(CompletionTest, CompactFormOfTheList) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.Hall) + " mode " + std::to_string(c.ExpandMode));
-    SgError = nullptr;
+    status = Status{};
     GroupRecord record(c.ExpandMode);
     if (!ParseAndComplete(record, c.Hall)) continue;
     const Tolvex& g = record.Group;
@@ -69,7 +69,7 @@ TEST_F(CompletionTest, CompactFormOfTheList) {
       if (g.CentricCode == -1) {
         EXPECT_EQ(RotationDeterminant(record.Operations[k].R), 1) << k;
       }
-      EXPECT_EQ(GetRotMxInfo(record.Operations[k].R, nullptr), record.Infos[k].Order) << k;
+      EXPECT_EQ(GetRotMxInfo(record.Operations[k].R, nullptr, status), record.Infos[k].Order) << k;
     }
   }
 }
@@ -101,13 +101,13 @@ TEST_F(CompletionTest, PowersFollowTheirRotation) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Hall);
-    SgError = nullptr;
+    status = Status{};
     GroupRecord record(1);
     if (!ParseAndComplete(record, c.Hall)) continue;
     ASSERT_EQ(record.Group.ListSize, static_cast<int>(c.Rotations.size()));
     for (int k = 0; k < record.Group.ListSize; ++k) {
       EXPECT_EQ(record.Operations[k].R, RotationFromXYZ(c.Rotations[k])) << c.Rotations[k];
-      EXPECT_EQ(record.Infos[k].Order, GetRotMxInfo(record.Operations[k].R, nullptr)) << k;
+      EXPECT_EQ(record.Infos[k].Order, GetRotMxInfo(record.Operations[k].R, nullptr, status)) << k;
     }
   }
 }
@@ -119,16 +119,18 @@ TEST_F(CompletionTest, TwofoldAxesInTheirSortOrder) {
   GroupRecord record;
   for (const char* xyz : twofolds) {
     record.Operations[record.Group.ListSize] = RTMx{RotationFromXYZ(xyz), {0, 0, 0}};
-    GetRotMxInfo(record.Operations[record.Group.ListSize].R, &record.Infos[record.Group.ListSize]);
+    GetRotMxInfo(record.Operations[record.Group.ListSize].R, &record.Infos[record.Group.ListSize],
+                 status);
     ++record.Group.ListSize;
   }
   for (int a = 0; a < record.Group.ListSize; ++a) {
     for (int b = 0; b < record.Group.ListSize; ++b) {
       const int expected = a < b ? -1 : (a > b ? 1 : 0);
-      EXPECT_EQ(CompareOperations(record.Group, a, b), expected) << twofolds[a] << " vs " << twofolds[b];
+      EXPECT_EQ(CompareOperations(record.Group, a, b, status), expected)
+          << twofolds[a] << " vs " << twofolds[b];
     }
   }
-  EXPECT_EQ(SgError, nullptr);
+  EXPECT_EQ(status.Message, "");
 }
 
 TEST_F(CompletionTest, CentringMatrixByLatticeAndUniqueAxis) {
@@ -142,7 +144,7 @@ TEST_F(CompletionTest, CentringMatrixByLatticeAndUniqueAxis) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Hall);
-    SgError = nullptr;
+    status = Status{};
     GroupRecord record(1);
     if (!ParseAndComplete(record, c.Hall)) continue;
     EXPECT_EQ(record.Group.CentringMx, &TabCentringMx[c.Row - 1]);
@@ -159,19 +161,19 @@ TEST(TabCentringMx, VolumeRatios) {
 TEST_F(CompletionTest, Failures) {
   // A rhombohedral S centring fits no threefold along z.
   GroupRecord illegal(1);
-  illegal.Parse(" S 3");
-  EXPECT_EQ(CompleteTolvex(illegal.Group), -1);
-  EXPECT_STREQ(SgError, "Internal Error: Illegal lattice code");
+  illegal.Parse(" S 3", status);
+  EXPECT_EQ(CompleteTolvex(illegal.Group, status), -1);
+  EXPECT_EQ(status.Message, "Internal Error: Illegal lattice code");
   EXPECT_EQ(illegal.Group.CentringMx, nullptr);
 
   // The symbol was looked up under the row of " P 1" but spells another group.
-  SgError = nullptr;
+  status = Status{};
   GroupRecord mismatch(1);
   mismatch.Group.TabSgName = FirstRowWithHallSymbol(" P 1");
   ASSERT_NE(mismatch.Group.TabSgName, nullptr);
-  mismatch.Parse("-P 1");
-  EXPECT_EQ(CompleteTolvex(mismatch.Group), -1);
-  EXPECT_STREQ(SgError, "Internal Error: Input/Output HallSymbol mismatch:  P 1 <> -P 1");
+  mismatch.Parse("-P 1", status);
+  EXPECT_EQ(CompleteTolvex(mismatch.Group, status), -1);
+  EXPECT_EQ(status.Message, "Internal Error: Input/Output HallSymbol mismatch:  P 1 <> -P 1");
 }
 
 // The crystallographic class of each range of space-group numbers: its
@@ -238,7 +240,7 @@ TEST_F(CompletionTest, EveryTableSettingRebuildsItsOwnHallSymbol) {
     SCOPED_TRACE(std::string(row.HallSymbol) + " (" + std::to_string(row.Number) + ")");
     for (const bool typed : {false, true}) {
       SCOPED_TRACE(typed ? "typed" : "from the table");
-      SgError = nullptr;
+      status = Status{};
       GroupRecord record(typed ? 0 : 1);
       if (!typed) record.Group.TabSgName = &row;
       if (!ParseAndComplete(record, row.HallSymbol)) continue;

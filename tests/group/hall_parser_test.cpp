@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/error.h"
-#include "support/group_fixture.h"
+#include "core/status.h"
 #include "data/setting_table.h"
+#include "support/group_fixture.h"
 
 namespace tolvex {
 namespace {
@@ -68,10 +68,10 @@ TEST_F(HallParserTest, ErrorsWithTheirPositions) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("\"") + c.Symbol + "\"");
-    SgError = nullptr;
+    status = Status{};
     GroupRecord record;
-    EXPECT_EQ(record.Parse(c.Symbol), c.Position);
-    EXPECT_STREQ(SgError, c.Message);
+    EXPECT_EQ(record.Parse(c.Symbol, status), c.Position);
+    EXPECT_EQ(status.Message, c.Message);
   }
 }
 
@@ -79,8 +79,8 @@ TEST_F(HallParserTest, SuccessReturnsLengthPlusOne) {
   for (const char* symbol : {" P 1", "-P 2ybc", "P 2 (0 0 1", "-I 4bd 2c 3"}) {
     SCOPED_TRACE(symbol);
     GroupRecord record;
-    EXPECT_EQ(record.Parse(symbol), static_cast<int>(std::strlen(symbol)) + 1);
-    EXPECT_EQ(SgError, nullptr);
+    EXPECT_EQ(record.Parse(symbol, status), static_cast<int>(std::strlen(symbol)) + 1);
+    EXPECT_EQ(status.Message, "");
   }
 }
 
@@ -101,9 +101,9 @@ TEST_F(HallParserTest, EquivalentSpellings) {
     SCOPED_TRACE(std::string(c.Symbol) + " vs " + c.Same);
     GroupRecord a;
     GroupRecord b;
-    a.Parse(c.Symbol);
-    b.Parse(c.Same);
-    ASSERT_EQ(SgError, nullptr);
+    a.Parse(c.Symbol, status);
+    b.Parse(c.Same, status);
+    ASSERT_EQ(status.Message, "");
     EXPECT_EQ(a.Group.ListSize, b.Group.ListSize);
     EXPECT_EQ(a.Group.OriginShift, b.Group.OriginShift);
     for (int k = 0; k < b.Group.ListSize; ++k)
@@ -144,10 +144,10 @@ TEST_F(HallParserTest, GroupsContainTheSpelledOperations) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Symbol);
-    SgError = nullptr;
+    status = Status{};
     GroupRecord record;
-    record.Parse(c.Symbol);
-    ASSERT_EQ(SgError, nullptr);
+    record.Parse(c.Symbol, status);
+    ASSERT_EQ(status.Message, "");
     EXPECT_EQ(record.Group.ListSize, c.ListSize);
     EXPECT_GE(record.IndexOf(RotationFromXYZ(c.Rotation), c.T), 0);
     EXPECT_EQ(record.Operations[0].R, IdentityRotMx);
@@ -168,8 +168,8 @@ TEST_F(HallParserTest, OriginShiftIsStoredNotApplied) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Symbol);
     GroupRecord record;
-    record.Parse(c.Symbol);
-    ASSERT_EQ(SgError, nullptr);
+    record.Parse(c.Symbol, status);
+    ASSERT_EQ(status.Message, "");
     EXPECT_EQ(record.Group.OriginShift, c.Shift);
     EXPECT_EQ(record.Operations[0].T, (Vec3{0, 0, 0}));
   }
@@ -177,8 +177,8 @@ TEST_F(HallParserTest, OriginShiftIsStoredNotApplied) {
 
 TEST_F(HallParserTest, CompactListKeepsCentringAndInversionImplied) {
   GroupRecord record(1);
-  record.Parse("-C 2yc");
-  ASSERT_EQ(SgError, nullptr);
+  record.Parse("-C 2yc", status);
+  ASSERT_EQ(status.Message, "");
   EXPECT_EQ(record.Group.Lattice->Code, 'C');
   EXPECT_EQ(record.Group.LatticeStatus, 0);
   EXPECT_EQ(record.Group.CentricCode, -1);
@@ -189,8 +189,8 @@ TEST_F(HallParserTest, CentringFoundByClosureIsExpanded) {
   // Two twofolds about c whose translations differ by (1/2,1/2,0): their
   // product makes the lattice C, and its centring joins the full list.
   GroupRecord record;
-  record.Parse("P 2 2zab");
-  ASSERT_EQ(SgError, nullptr);
+  record.Parse("P 2 2zab", status);
+  ASSERT_EQ(status.Message, "");
   EXPECT_EQ(record.Group.Lattice->Code, 'C');
   EXPECT_EQ(record.Group.LatticeStatus, 1);
   EXPECT_EQ(record.Group.ListSize, 4);
@@ -264,15 +264,16 @@ TEST_F(HallParserTest, EveryTableSymbolBuildsItsGroup) {
   for (const TabSgNameRow& row : TabSgName) {
     if (row.HallSymbol == nullptr) break;
     SCOPED_TRACE(::testing::Message() << row.Number << " \"" << row.HallSymbol << "\"");
-    SgError = nullptr;
+    status = Status{};
     GroupRecord compact(1);
-    EXPECT_EQ(compact.Parse(row.HallSymbol), static_cast<int>(std::strlen(row.HallSymbol)) + 1);
-    EXPECT_EQ(SgError, nullptr);
+    EXPECT_EQ(compact.Parse(row.HallSymbol, status),
+              static_cast<int>(std::strlen(row.HallSymbol)) + 1);
+    EXPECT_EQ(status.Message, "");
 
-    SgError = nullptr;
+    status = Status{};
     GroupRecord full(0);
-    full.Parse(row.HallSymbol);
-    ASSERT_EQ(SgError, nullptr);
+    full.Parse(row.HallSymbol, status);
+    ASSERT_EQ(status.Message, "");
     const Tolvex& g = full.Group;
     EXPECT_EQ(g.ListSize, PointGroupOrderOfNumber(row.Number) * g.Lattice->VectorCount);
     EXPECT_EQ(g.Lattice, compact.Group.Lattice);

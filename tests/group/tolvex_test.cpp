@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/error.h"
+#include "core/status.h"
 #include "support/group_fixture.h"
 
 namespace tolvex {
@@ -138,7 +138,7 @@ TEST_F(TolvexTest, ClassifyPureOperationAndLatticeUpgrade) {
 
 TEST_F(TolvexTest, TwoFoldGivesIdentityThenTwoFold) {
   GroupRecord record;
-  ASSERT_EQ(ExpandSeitzMx(record.Group, RTMx{TwoFoldZ, {0, 0, 0}}), 0);
+  ASSERT_EQ(ExpandSeitzMx(record.Group, RTMx{TwoFoldZ, {0, 0, 0}}, status), 0);
   ASSERT_EQ(record.Group.ListSize, 2);
   EXPECT_EQ(record.Operations[0].R, IdentityRotMx);
   EXPECT_EQ(record.Operations[0].T, (Vec3{0, 0, 0}));
@@ -150,7 +150,7 @@ TEST_F(TolvexTest, TwoFoldGivesIdentityThenTwoFold) {
 TEST_F(TolvexTest, FourFoldScrewClosesWithQuarterSteps) {
   GroupRecord record;
   // Translations outside 0..11 are reduced before anything else.
-  ASSERT_EQ(ExpandSeitzMx(record.Group, RTMx{FourFoldZ, {0, 0, 15}}), 0);
+  ASSERT_EQ(ExpandSeitzMx(record.Group, RTMx{FourFoldZ, {0, 0, 15}}, status), 0);
   ASSERT_EQ(record.Group.ListSize, 4);
   std::vector<int> steps;
   for (int k = 0; k < 4; ++k) {
@@ -166,7 +166,7 @@ TEST_F(TolvexTest, PureCentringTranslationUpgradesLattice) {
   for (int mode : {0, 1}) {
     SCOPED_TRACE(mode);
     GroupRecord record(mode);
-    ASSERT_EQ(ExpandSeitzMx(record.Group, RTMx{IdentityRotMx, {6, 6, 0}}), 0);
+    ASSERT_EQ(ExpandSeitzMx(record.Group, RTMx{IdentityRotMx, {6, 6, 0}}, status), 0);
     EXPECT_EQ(record.Group.Lattice->Code, 'C');
     EXPECT_EQ(record.Group.LatticeStatus, -1);
     // Only the full list keeps the centring translation as an entry.
@@ -183,7 +183,7 @@ TEST_F(TolvexTest, ExpandLatticeTrReachesFThroughA) {
   for (const Case& c : std::vector<Case>{{0, 4, 1}, {1, 1, 0}}) {
     SCOPED_TRACE(c.Mode);
     GroupRecord record(c.Mode);
-    ASSERT_EQ(ExpandLatticeTr(record.Group, Row('F')), 0);
+    ASSERT_EQ(ExpandLatticeTr(record.Group, Row('F'), status), 0);
     EXPECT_EQ(record.Group.Lattice->Code, 'F');
     EXPECT_EQ(record.Group.ListSize, c.ListSize);
     EXPECT_EQ(record.Group.LatticeStatus, c.LatticeStatus);
@@ -199,7 +199,7 @@ TEST_F(TolvexTest, InversionAtOriginStoredOnlyInFullList) {
   for (const Case& c : std::vector<Case>{{0, 2, 1}, {1, 1, -1}, {-1, 1, -1}}) {
     SCOPED_TRACE(c.Mode);
     GroupRecord record(c.Mode);
-    ASSERT_EQ(ExpandInversion(record.Group), 0);
+    ASSERT_EQ(ExpandInversion(record.Group, status), 0);
     EXPECT_EQ(record.Group.ListSize, c.ListSize);
     EXPECT_EQ(record.Group.CentricCode, c.CentricCode);
     EXPECT_EQ(record.Group.CentreOffOrigin, 0);
@@ -208,8 +208,8 @@ TEST_F(TolvexTest, InversionAtOriginStoredOnlyInFullList) {
 
 TEST_F(TolvexTest, CentrosymmetricTwoFoldCompactListHoldsOneOfEachPair) {
   GroupRecord record(1);
-  ASSERT_EQ(ExpandInversion(record.Group), 0);
-  ASSERT_EQ(ExpandSeitzMx(record.Group, RTMx{TwoFoldZ, {0, 0, 0}}), 0);
+  ASSERT_EQ(ExpandInversion(record.Group, status), 0);
+  ASSERT_EQ(ExpandSeitzMx(record.Group, RTMx{TwoFoldZ, {0, 0, 0}}, status), 0);
   EXPECT_EQ(record.Group.ListSize, 2);
   EXPECT_EQ(record.Group.CentricCode, -1);
   EXPECT_EQ(record.IndexOf(Inversion), -1);
@@ -217,13 +217,13 @@ TEST_F(TolvexTest, CentrosymmetricTwoFoldCompactListHoldsOneOfEachPair) {
 
 TEST_F(TolvexTest, InversionOffOriginExcludesOneAtOrigin) {
   GroupRecord record;
-  ASSERT_EQ(ExpandSeitzMx(record.Group, RTMx{Inversion, {6, 0, 0}}), 0);
+  ASSERT_EQ(ExpandSeitzMx(record.Group, RTMx{Inversion, {6, 0, 0}}, status), 0);
   EXPECT_EQ(record.Group.CentreOffOrigin, 1);
   EXPECT_EQ(record.Group.CentricCode, 0);
   EXPECT_EQ(record.Group.ListSize, 2);
   // Their product would be the translation (1/2,0,0).
-  EXPECT_EQ(ExpandInversion(record.Group), -1);
-  EXPECT_STREQ(SgError, "Error: Illegal lattice translation");
+  EXPECT_EQ(ExpandInversion(record.Group, status), -1);
+  EXPECT_EQ(status.Message, "Error: Illegal lattice translation");
 }
 
 TEST_F(TolvexTest, ClosureFailures) {
@@ -247,35 +247,35 @@ TEST_F(TolvexTest, ClosureFailures) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
-    SgError = nullptr;
+    status = Status{};
     GroupRecord record;
-    EXPECT_EQ(ExpandSeitzMx(record.Group, c.S), -1);
-    EXPECT_STREQ(SgError, c.Message);
+    EXPECT_EQ(ExpandSeitzMx(record.Group, c.S, status), -1);
+    EXPECT_EQ(status.Message, c.Message);
   }
 }
 
 TEST_F(TolvexTest, MixedHexagonalAndCubicAxesAreNotCrystallographic) {
   GroupRecord record;
-  ASSERT_EQ(ExpandSeitzMx(record.Group, RTMx{{1, -1, 0, 1, 0, 0, 0, 0, 1}, {0, 0, 0}}), 0);
-  EXPECT_EQ(ExpandSeitzMx(record.Group, RTMx{RotationFromXYZ("x,-z,y"), {0, 0, 0}}), -1);
-  EXPECT_STREQ(SgError, "Error: Generators produce non-crystallographic operation");
+  ASSERT_EQ(ExpandSeitzMx(record.Group, RTMx{{1, -1, 0, 1, 0, 0, 0, 0, 1}, {0, 0, 0}}, status), 0);
+  EXPECT_EQ(ExpandSeitzMx(record.Group, RTMx{RotationFromXYZ("x,-z,y"), {0, 0, 0}}, status), -1);
+  EXPECT_EQ(status.Message, "Error: Generators produce non-crystallographic operation");
 }
 
 TEST_F(TolvexTest, StorageLimits) {
   // Storage smaller than the largest group is an internal shortcoming.
   GroupRecord small(0, 3);
-  EXPECT_EQ(ExpandSeitzMx(small.Group, RTMx{FourFoldZ, {0, 0, 0}}), -1);
-  EXPECT_STREQ(SgError, "Internal Error: Allocated space for ListSeitzMx too small");
+  EXPECT_EQ(ExpandSeitzMx(small.Group, RTMx{FourFoldZ, {0, 0, 0}}, status), -1);
+  EXPECT_EQ(status.Message, "Internal Error: Allocated space for ListSeitzMx too small");
   EXPECT_EQ(small.Group.ListSize, 3);
 
   // A full list of 192 cannot take one more operation.
-  SgError = nullptr;
+  status = Status{};
   GroupRecord full;
-  ASSERT_EQ(full.Parse("-F 4 2 3"), 9);
-  ASSERT_EQ(SgError, nullptr);
+  ASSERT_EQ(full.Parse("-F 4 2 3", status), 9);
+  ASSERT_EQ(status.Message, "");
   ASSERT_EQ(full.Group.ListSize, 192);
-  EXPECT_EQ(ExpandSeitzMx(full.Group, RTMx{{1, -1, 0, 1, 0, 0, 0, 0, 1}, {0, 0, 0}}), -1);
-  EXPECT_STREQ(SgError, "Error: Generators produce non-crystallographic operation");
+  EXPECT_EQ(ExpandSeitzMx(full.Group, RTMx{{1, -1, 0, 1, 0, 0, 0, 0, 1}, {0, 0, 0}}, status), -1);
+  EXPECT_EQ(status.Message, "Error: Generators produce non-crystallographic operation");
 }
 
 TEST_F(TolvexTest, StoreSeitzMxComparesModuloLatticeOnlyInCompactList) {
@@ -283,9 +283,9 @@ TEST_F(TolvexTest, StoreSeitzMxComparesModuloLatticeOnlyInCompactList) {
     SCOPED_TRACE(mode);
     GroupRecord record(mode);
     record.Group.Lattice = &Row('C');
-    EXPECT_EQ(StoreSeitzMx(record.Group, RTMx{TwoFoldZ, {0, 0, 0}}), 1);
-    EXPECT_EQ(StoreSeitzMx(record.Group, RTMx{TwoFoldZ, {0, 0, 0}}), 0);
-    EXPECT_EQ(StoreSeitzMx(record.Group, RTMx{TwoFoldZ, {6, 6, 0}}), mode == 0 ? 1 : 0);
+    EXPECT_EQ(StoreSeitzMx(record.Group, RTMx{TwoFoldZ, {0, 0, 0}}, status), 1);
+    EXPECT_EQ(StoreSeitzMx(record.Group, RTMx{TwoFoldZ, {0, 0, 0}}, status), 0);
+    EXPECT_EQ(StoreSeitzMx(record.Group, RTMx{TwoFoldZ, {6, 6, 0}}, status), mode == 0 ? 1 : 0);
   }
 }
 
@@ -305,9 +305,9 @@ TEST_F(TolvexTest, ShiftOriginConjugatesByTranslation) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.Shift[0] << "," << c.Shift[1] << "," << c.Shift[2]);
     GroupRecord record;
-    ASSERT_EQ(ExpandSeitzMx(record.Group, RTMx{TwoFoldZ, {0, 0, 0}}), 0);
+    ASSERT_EQ(ExpandSeitzMx(record.Group, RTMx{TwoFoldZ, {0, 0, 0}}, status), 0);
     record.Group.OriginShift = c.Shift;
-    EXPECT_EQ(ShiftOrigin(record.Group), c.Result);
+    EXPECT_EQ(ShiftOrigin(record.Group, status), c.Result);
     EXPECT_EQ(record.Operations[0].T, (Vec3{0, 0, 0}));
     EXPECT_EQ(record.Operations[1].T, c.TwoFoldT);
     EXPECT_EQ(record.Group.ListSize, 2);
@@ -316,10 +316,10 @@ TEST_F(TolvexTest, ShiftOriginConjugatesByTranslation) {
 
 TEST_F(TolvexTest, ShiftOriginStoresImpliedInversionExplicitly) {
   GroupRecord record(1);
-  ASSERT_EQ(ExpandInversion(record.Group), 0);
-  ASSERT_EQ(ExpandSeitzMx(record.Group, RTMx{TwoFoldZ, {0, 0, 0}}), 0);
+  ASSERT_EQ(ExpandInversion(record.Group, status), 0);
+  ASSERT_EQ(ExpandSeitzMx(record.Group, RTMx{TwoFoldZ, {0, 0, 0}}, status), 0);
   record.Group.OriginShift = {0, 0, 3};
-  EXPECT_EQ(ShiftOrigin(record.Group), 1);
+  EXPECT_EQ(ShiftOrigin(record.Group, status), 1);
   EXPECT_EQ(record.Group.CentricCode, 0);
   EXPECT_EQ(record.Group.CentreOffOrigin, 1);
   ASSERT_EQ(record.Group.ListSize, 3);
@@ -331,11 +331,11 @@ TEST_F(TolvexTest, ShiftOriginStoresImpliedInversionExplicitly) {
 TEST_F(TolvexTest, FindOperationIndexByClass) {
   GroupRecord record;
   // Threefold about [-1 1 1], then one about [1 1 1], then a mirror and a 4.
-  ASSERT_EQ(StoreSeitzMx(record.Group, RTMx{IdentityRotMx, {0, 0, 0}}), 1);
-  ASSERT_EQ(StoreSeitzMx(record.Group, RTMx{{0, -1, 0, 0, 0, 1, -1, 0, 0}, {0, 0, 0}}), 1);
-  ASSERT_EQ(StoreSeitzMx(record.Group, RTMx{{0, 0, 1, 1, 0, 0, 0, 1, 0}, {0, 0, 0}}), 1);
-  ASSERT_EQ(StoreSeitzMx(record.Group, RTMx{{1, 0, 0, 0, -1, 0, 0, 0, 1}, {0, 0, 0}}), 1);
-  ASSERT_EQ(StoreSeitzMx(record.Group, RTMx{{0, 1, 0, -1, 0, 0, 0, 0, 1}, {0, 0, 0}}), 1);
+  ASSERT_EQ(StoreSeitzMx(record.Group, RTMx{IdentityRotMx, {0, 0, 0}}, status), 1);
+  ASSERT_EQ(StoreSeitzMx(record.Group, RTMx{{0, -1, 0, 0, 0, 1, -1, 0, 0}, {0, 0, 0}}, status), 1);
+  ASSERT_EQ(StoreSeitzMx(record.Group, RTMx{{0, 0, 1, 1, 0, 0, 0, 1, 0}, {0, 0, 0}}, status), 1);
+  ASSERT_EQ(StoreSeitzMx(record.Group, RTMx{{1, 0, 0, 0, -1, 0, 0, 0, 1}, {0, 0, 0}}, status), 1);
+  ASSERT_EQ(StoreSeitzMx(record.Group, RTMx{{0, 1, 0, -1, 0, 0, 0, 0, 1}, {0, 0, 0}}, status), 1);
   struct Case {
     const char* Name;
     int Order;
@@ -356,9 +356,10 @@ TEST_F(TolvexTest, FindOperationIndexByClass) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
-    EXPECT_EQ(FindOperationIndex(record.Group, c.Order, c.Exact, c.Axis, c.Code), c.Expected);
+    EXPECT_EQ(FindOperationIndex(record.Group, c.Order, c.Exact, c.Axis, c.Code, status),
+              c.Expected);
   }
-  EXPECT_EQ(SgError, nullptr);
+  EXPECT_EQ(status.Message, "");
 }
 
 TEST_F(TolvexTest, FindOperationIndexReportsUnclassifiableEntry) {
@@ -366,8 +367,8 @@ TEST_F(TolvexTest, FindOperationIndexReportsUnclassifiableEntry) {
   record.Group.ListRotMxInfo = nullptr;
   record.Operations[0] = RTMx{{2, 0, 0, 0, 1, 0, 0, 0, 1}, {0, 0, 0}};
   record.Group.ListSize = 1;
-  EXPECT_EQ(FindOperationIndex(record.Group, 1, 0, 0, 0), -1);
-  EXPECT_STREQ(SgError, "Error: Illegal SeitzMx in list");
+  EXPECT_EQ(FindOperationIndex(record.Group, 1, 0, 0, 0, status), -1);
+  EXPECT_EQ(status.Message, "Error: Illegal SeitzMx in list");
 }
 
 }  // namespace

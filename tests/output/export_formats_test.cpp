@@ -26,15 +26,16 @@ struct ScrewMonoclinic : HandGroup {
 };
 
 TEST(AllXYZ, PrimitiveAcentricGroupHasNoBlockHeaders) {
-  ErrorSlotReset reset;
+  Status status;
   HandGroup g('P', 0, {Op(IdentityRotMx), Op(TwoFoldY, {0, 6, 0})});
-  EXPECT_EQ(Capture([&](std::FILE* out) { PutAllXYZ(g.Group, out); }), "x, y, z\n-x, y+1/2, -z\n\n");
+  EXPECT_EQ(Capture([&](std::FILE* out) { PutAllXYZ(g.Group, out, status); }),
+            "x, y, z\n-x, y+1/2, -z\n\n");
 }
 
 TEST(AllXYZ, CentrosymmetricCentredGroupInFourBlocks) {
-  ErrorSlotReset reset;
+  Status status;
   CentredMonoclinic g;
-  EXPECT_EQ(Capture([&](std::FILE* out) { PutAllXYZ(g.Group, out); }),
+  EXPECT_EQ(Capture([&](std::FILE* out) { PutAllXYZ(g.Group, out, status); }),
             "# +(0 0 0) Inversion-Flag = 0\n"
             "x, y, z\n"
             "-x, y, -z+1/2\n"
@@ -48,38 +49,38 @@ TEST(AllXYZ, CentrosymmetricCentredGroupInFourBlocks) {
             "-x+1/2, -y+1/2, -z\n"
             "x+1/2, -y+1/2, z+1/2\n"
             "\n");
-  EXPECT_EQ(SgError, nullptr);
+  EXPECT_EQ(status.Message, "");
 }
 
 TEST(AllXYZ, BlockHeadersWithOnlyOneOfTheTwoKinds) {
-  ErrorSlotReset reset;
+  Status status;
   HandGroup rhombohedral('R', 0, {Op(IdentityRotMx)});
   // The header shows the centring translation as stored, in 0..1; the
   // triplet moves it into -1/2 .. 1/2.
-  EXPECT_EQ(Capture([&](std::FILE* out) { PutAllXYZ(rhombohedral.Group, out); }),
+  EXPECT_EQ(Capture([&](std::FILE* out) { PutAllXYZ(rhombohedral.Group, out, status); }),
             "# +(0 0 0)\nx, y, z\n"
             "# +(2/3 1/3 1/3)\nx-1/3, y+1/3, z+1/3\n"
             "# +(1/3 2/3 2/3)\nx+1/3, y-1/3, z-1/3\n"
             "\n");
   HandGroup centric('P', -1, {Op(IdentityRotMx)});
-  EXPECT_EQ(Capture([&](std::FILE* out) { PutAllXYZ(centric.Group, out); }),
+  EXPECT_EQ(Capture([&](std::FILE* out) { PutAllXYZ(centric.Group, out, status); }),
             "# Inversion-Flag = 0\nx, y, z\n# Inversion-Flag = 1\n-x, -y, -z\n\n");
 }
 
 TEST(AllXYZ, UnwritableOperationStopsWithoutTheBlankLine) {
-  ErrorSlotReset reset;
+  Status status;
   const RotMx huge = {1000000000, 1000000000, 1000000000, 1000000000, 1000000000,
                       1000000000, 1000000000, 1000000000, 1000000000};
   HandGroup g('P', 0, {Op(IdentityRotMx), Op(huge), Op(TwoFoldZ)});
-  EXPECT_EQ(Capture([&](std::FILE* out) { PutAllXYZ(g.Group, out); }), "x, y, z\n");
+  EXPECT_EQ(Capture([&](std::FILE* out) { PutAllXYZ(g.Group, out, status); }), "x, y, z\n");
   // The triplet writer's own message comes first and is kept.
-  EXPECT_EQ(PendingError(), "Internal Error: RTMx2XYZ(): BufferXYZ too small");
+  EXPECT_EQ(status.Message, "Internal Error: RTMx2XYZ(): BufferXYZ too small");
 }
 
 TEST(Maple, NumbersRunOnAcrossTheBlocks) {
-  ErrorSlotReset reset;
+  Status status;
   CentredMonoclinic g;
-  EXPECT_EQ(Capture([&](std::FILE* out) { WriteMapleList(g.Group, out); }),
+  EXPECT_EQ(Capture([&](std::FILE* out) { WriteMapleList(g.Group, out, status); }),
             "# +(0 0 0) Inversion-Flag = 0\n"
             "m1 := matrix(4,4, [ 1,0,0,0, 0,1,0,0, 0,0,1,0, 0,0,0,1]);\n"
             "m2 := matrix(4,4, [ -1,0,0,0, 0,1,0,0, 0,0,-1,1/2, 0,0,0,1]);\n"
@@ -96,16 +97,18 @@ TEST(Maple, NumbersRunOnAcrossTheBlocks) {
 }
 
 TEST(Maple, MatrixTranslationInTheSignedRange) {
-  ErrorSlotReset reset;
-  EXPECT_EQ(Capture([](std::FILE* out) { WriteMapleMatrix(Op(IdentityRotMx, {9, 6, 8}), 1, 12, "s", out); }),
+  Status status;
+  EXPECT_EQ(Capture([&](std::FILE* out) {
+              WriteMapleMatrix(Op(IdentityRotMx, {9, 6, 8}), 1, 12, "s", out, status);
+            }),
             "s := matrix(4,4, [ 1,0,0,-1/4, 0,1,0,1/2, 0,0,1,-1/3, 0,0,0,1]);\n");
 }
 
 TEST(SpaceFile, CountLeavesOutTheIdentityUnlessItIsAlone) {
-  ErrorSlotReset reset;
+  Status status;
   HandGroup single('P', 0, {Op(IdentityRotMx)});
   std::strcpy(single.Group.HallSymbol.data(), " P 1 (1 0 0)");
-  EXPECT_EQ(Capture([&](std::FILE* out) { WriteSpaceFile(single.Group, out); }),
+  EXPECT_EQ(Capture([&](std::FILE* out) { WriteSpaceFile(single.Group, out, status); }),
             "0 ' P 1 (1 0 0)'\n"
             "1\n"
             "   1.00000000   0.00000000   0.00000000   0.00000000\n"
@@ -114,7 +117,7 @@ TEST(SpaceFile, CountLeavesOutTheIdentityUnlessItIsAlone) {
             ":\n");
 
   HandGroup screw('P', 0, {Op(IdentityRotMx), Op(TwoFoldZ, {0, 0, 6})});
-  EXPECT_EQ(Capture([&](std::FILE* out) { WriteSpaceFile(screw.Group, out); }),
+  EXPECT_EQ(Capture([&](std::FILE* out) { WriteSpaceFile(screw.Group, out, status); }),
             "0 'Unknown'\n"
             "1\n"
             "  -1.00000000   0.00000000   0.00000000   0.00000000\n"
@@ -124,7 +127,7 @@ TEST(SpaceFile, CountLeavesOutTheIdentityUnlessItIsAlone) {
 }
 
 TEST(SpaceFile, FullGroupTranslationsStayInTheCell) {
-  ErrorSlotReset reset;
+  Status status;
   HandGroup g('I', -1, {Op(IdentityRotMx)});
   const std::string inversion =
       "  -1.00000000   0.00000000   0.00000000   0.00000000\n"
@@ -141,12 +144,12 @@ TEST(SpaceFile, FullGroupTranslationsStayInTheCell) {
       "   0.00000000  -1.00000000   0.00000000   0.50000000\n"
       "   0.00000000   0.00000000  -1.00000000   0.50000000\n"
       ":\n";
-  EXPECT_EQ(Capture([&](std::FILE* out) { WriteSpaceFile(g.Group, out); }),
+  EXPECT_EQ(Capture([&](std::FILE* out) { WriteSpaceFile(g.Group, out, status); }),
             "0 'Unknown'\n3\n" + inversion + centring + centredInversion);
 }
 
 TEST(SpaceFile, TitleFromTheTableRow) {
-  ErrorSlotReset reset;
+  Status status;
   struct Case {
     TabSgNameRow Row;
     const char* Expected;
@@ -160,20 +163,21 @@ TEST(SpaceFile, TitleFromTheTableRow) {
     SCOPED_TRACE(c.Expected);
     HandGroup g('P', 0, {Op(IdentityRotMx)});
     g.Group.TabSgName = &c.Row;
-    const std::string text = Capture([&](std::FILE* out) { WriteSpaceFile(g.Group, out); });
+    const std::string text = Capture([&](std::FILE* out) { WriteSpaceFile(g.Group, out, status); });
     EXPECT_EQ(text.substr(0, text.find('\n') + 1), c.Expected);
   }
-  EXPECT_EQ(SgError, nullptr);
+  EXPECT_EQ(status.Message, "");
 }
 
 TEST(Shelx, CentrosymmetricPrimitiveMonoclinic) {
-  ErrorSlotReset reset;
+  Status status;
   ScrewMonoclinic g;
-  EXPECT_EQ(Capture([&](std::FILE* out) { PutShelx(g.Group, out); }), "LATT  1\nSYMM -X, .5+Y, -Z\n\n");
+  EXPECT_EQ(Capture([&](std::FILE* out) { PutShelx(g.Group, out, status); }),
+            "LATT  1\nSYMM -X, .5+Y, -Z\n\n");
 }
 
 TEST(Shelx, LatticeNumberAndSign) {
-  ErrorSlotReset reset;
+  Status status;
   struct Case {
     int Lattice;
     int AuxInfo;
@@ -191,21 +195,21 @@ TEST(Shelx, LatticeNumberAndSign) {
     SCOPED_TRACE(c.Expected);
     HandGroup g(c.Lattice, c.CentricCode, {Op(IdentityRotMx)});
     g.Group.AuxInfo = c.AuxInfo;
-    EXPECT_EQ(Capture([&](std::FILE* out) { PutShelx(g.Group, out); }), c.Expected);
-    EXPECT_EQ(SgError, nullptr);
+    EXPECT_EQ(Capture([&](std::FILE* out) { PutShelx(g.Group, out, status); }), c.Expected);
+    EXPECT_EQ(status.Message, "");
   }
 }
 
 TEST(Shelx, CentreOffOriginWarnsAndStaysNegative) {
-  ErrorSlotReset reset;
+  Status status;
   HandGroup g('P', 0, {Op(IdentityRotMx), Op(MinusIdentity, {6, 0, 0})});
   g.Group.CentreOffOrigin = 1;
-  EXPECT_EQ(Capture([&](std::FILE* out) { PutShelx(g.Group, out); }),
+  EXPECT_EQ(Capture([&](std::FILE* out) { PutShelx(g.Group, out, status); }),
             "***WARNING***: Shelx manual: the origin MUST lie on a center of symmetry\n"
             "LATT -1\n"
             "SYMM .5-X, -Y, -Z\n"
             "\n");
-  EXPECT_EQ(SgError, nullptr);
+  EXPECT_EQ(status.Message, "");
 }
 
 TEST(Shelx, RhombohedralOtherThanObverseIsRefused) {
@@ -217,64 +221,65 @@ TEST(Shelx, RhombohedralOtherThanObverseIsRefused) {
   };
   for (const Case& c : std::vector<Case>{{'R', AI_Reverse}, {'R', AI_Unknown}, {'S', AI_Obverse}, {'T', AI_Unknown}}) {
     SCOPED_TRACE(static_cast<char>(c.Lattice));
-    ErrorSlotReset reset;
+    Status status;
     HandGroup g(c.Lattice, -1, {Op(IdentityRotMx), Op({0, -1, 0, 1, -1, 0, 0, 0, 1})});
     g.Group.AuxInfo = c.AuxInfo;
-    EXPECT_EQ(Capture([&](std::FILE* out) { PutShelx(g.Group, out); }), "");
-    EXPECT_EQ(PendingError(), "Shelx supports R-obverse only");
+    EXPECT_EQ(Capture([&](std::FILE* out) { PutShelx(g.Group, out, status); }), "");
+    EXPECT_EQ(status.Message, "Shelx supports R-obverse only");
   }
 }
 
 TEST(Shelx, UnknownCentringLetterIsAnInternalError) {
-  ErrorSlotReset reset;
+  Status status;
   const Vec3 zero = {0, 0, 0};
   const LatticeTr unknown{'Q', 1, &zero};
   HandGroup g('P', 0, {Op(IdentityRotMx)});
   g.Group.Lattice = &unknown;
-  EXPECT_EQ(Capture([&](std::FILE* out) { PutShelx(g.Group, out); }), "");
-  EXPECT_EQ(PendingError(), "Internal Error: PutShelx()");
+  EXPECT_EQ(Capture([&](std::FILE* out) { PutShelx(g.Group, out, status); }), "");
+  EXPECT_EQ(status.Message, "Internal Error: PutShelx()");
 }
 
 TEST(Schakal, CentringCards) {
-  ErrorSlotReset reset;
+  Status status;
   HandGroup face('F', -1, {Op(IdentityRotMx)});
-  EXPECT_EQ(Capture([&](std::FILE* out) { PutSchakal(face.Group, out); }),
+  EXPECT_EQ(Capture([&](std::FILE* out) { PutSchakal(face.Group, out, status); }),
             "DU -x,-y,-z\n"
             "DU x,y+1/2,z+1/2 ; x+1/2,y,z+1/2 ; x+1/2,y+1/2,z\n"
             "\n");
   HandGroup rhombohedral('R', 0, {Op(IdentityRotMx)});
-  EXPECT_EQ(Capture([&](std::FILE* out) { PutSchakal(rhombohedral.Group, out); }),
+  EXPECT_EQ(Capture([&](std::FILE* out) { PutSchakal(rhombohedral.Group, out, status); }),
             "DU x-1/3,y+1/3,z+1/3 ; x+1/3,y-1/3,z-1/3\n"
             "\n");
 }
 
 TEST(Schakal, FourOperationsToACard) {
-  ErrorSlotReset reset;
+  Status status;
   // P 6: the identity and five rotations about c.
   HandGroup g('P', 0,
               {Op(IdentityRotMx), Op({1, -1, 0, 1, 0, 0, 0, 0, 1}), Op({0, -1, 0, 1, -1, 0, 0, 0, 1}),
                Op(TwoFoldZ), Op({-1, 1, 0, -1, 0, 0, 0, 0, 1}), Op({0, 1, 0, -1, 1, 0, 0, 0, 1})});
-  EXPECT_EQ(Capture([&](std::FILE* out) { PutSchakal(g.Group, out); }),
+  EXPECT_EQ(Capture([&](std::FILE* out) { PutSchakal(g.Group, out, status); }),
             "SY x-y,x,z ; -y,x-y,z ; -x,-y,z ; -x+y,-x,z\n"
             "SY y,-x+y,z\n"
             "\n");
   HandGroup two('P', 0, {Op(IdentityRotMx), Op(TwoFoldZ, {0, 0, 6})});
-  EXPECT_EQ(Capture([&](std::FILE* out) { PutSchakal(two.Group, out); }), "SY -x,-y,z+1/2\n\n");
+  EXPECT_EQ(Capture([&](std::FILE* out) { PutSchakal(two.Group, out, status); }),
+            "SY -x,-y,z+1/2\n\n");
 }
 
 TEST(ChangeOfBasisText, TripletsAndMapleMatrices) {
-  ErrorSlotReset reset;
+  Status status;
   // From a hexagonal-type cell to its C-centred orthohexagonal partner and back
   // (rotations in twelfths, translations in seventy-seconds).
   const RTMx cb = Op({12, 12, 0, -12, 12, 0, 0, 0, 12}, {0, 0, 18});
   const RTMx inv = Op({6, -6, 0, 6, 6, 0, 0, 0, 12}, {0, 0, -18});
-  EXPECT_EQ(Capture([&](std::FILE* out) { WriteChangeOfBasis(cb, inv, 0, out); }),
+  EXPECT_EQ(Capture([&](std::FILE* out) { WriteChangeOfBasis(cb, inv, 0, out, status); }),
             "   CBMx = x+y, -x+y, z+1/4\n"
             "InvCBMx = 1/2*x-1/2*y, 1/2*x+1/2*y, z-1/4\n");
-  EXPECT_EQ(Capture([&](std::FILE* out) { WriteChangeOfBasis(cb, inv, 1, out); }),
+  EXPECT_EQ(Capture([&](std::FILE* out) { WriteChangeOfBasis(cb, inv, 1, out, status); }),
             "   CBMx := matrix(4,4, [ 1,1,0,0, -1,1,0,0, 0,0,1,1/4, 0,0,0,1]);\n"
             "InvCBMx := matrix(4,4, [ 1/2,-1/2,0,0, 1/2,1/2,0,0, 0,0,1,-1/4, 0,0,0,1]);\n");
-  EXPECT_EQ(SgError, nullptr);
+  EXPECT_EQ(status.Message, "");
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ const std::string VerboseList =
     "\n";
 
 TEST(GroupListing, OperationListFollowsTheFlags) {
-  ErrorSlotReset reset;
+  Status status;
   struct Case {
     const char* Name;
     int ListXYZ;
@@ -87,14 +87,16 @@ TEST(GroupListing, OperationListFollowsTheFlags) {
     SCOPED_TRACE(c.Name);
     ScrewMonoclinic g;
     g.Group.SiVectorCount = c.SiVectorCount;
-    EXPECT_EQ(Capture([&](std::FILE* out) { WriteGroupListing(g.Group, c.ListXYZ, c.Verbose, out); }),
+    EXPECT_EQ(Capture([&](std::FILE* out) {
+                WriteGroupListing(g.Group, c.ListXYZ, c.Verbose, out, status);
+              }),
               c.Expected);
-    EXPECT_EQ(SgError, nullptr);
+    EXPECT_EQ(status.Message, "");
   }
 }
 
 TEST(GroupListing, AxisExtraInformationAndCentreLines) {
-  ErrorSlotReset reset;
+  Status status;
   struct Case {
     const char* Name;
     int PointGroup;
@@ -124,7 +126,7 @@ TEST(GroupListing, AxisExtraInformationAndCentreLines) {
     g.Group.UniqueAxisDirCode = c.DirCode;
     g.Group.AuxInfo = c.AuxInfo;
     g.Group.CentreOffOrigin = c.CentreOffOrigin;
-    EXPECT_EQ(Capture([&](std::FILE* out) { WriteGroupListing(g.Group, 0, 0, out); }),
+    EXPECT_EQ(Capture([&](std::FILE* out) { WriteGroupListing(g.Group, 0, 0, out, status); }),
               c.Expected + "\nOrder     1\nOrder P   1\n\n");
   }
 }
@@ -140,27 +142,27 @@ struct TriclinicList : HandGroup {
 const std::string TriclinicHeading = "Point Group  1\nLaue  Group  -1\nTriclinic\n\n";
 
 TEST(GroupListing, SingleOperationWithTriplets) {
-  ErrorSlotReset reset;
+  Status status;
   TriclinicList g({Op(IdentityRotMx)});
-  EXPECT_EQ(Capture([&](std::FILE* out) { WriteGroupListing(g.Group, 1, 0, out); }),
+  EXPECT_EQ(Capture([&](std::FILE* out) { WriteGroupListing(g.Group, 1, 0, out, status); }),
             TriclinicHeading +
                 "Order     1\nOrder P   1\n\n"
                 "#List     1\n\nx, y, z\n\n");
 }
 
 TEST(GroupListing, UnclassifiableOperationStopsBeforeItsEntry) {
-  ErrorSlotReset reset;
+  Status status;
   // Determinant 2: no crystallographic rotation.
   TriclinicList g({Op(IdentityRotMx), Op({2, 0, 0, 0, 1, 0, 0, 0, 1}), Op(TwoFoldZ)});
-  EXPECT_EQ(Capture([&](std::FILE* out) { WriteGroupListing(g.Group, 1, 0, out); }),
+  EXPECT_EQ(Capture([&](std::FILE* out) { WriteGroupListing(g.Group, 1, 0, out, status); }),
             TriclinicHeading +
                 "Order     3\nOrder P   3\n\n"
                 "#List     3\n\nx, y, z\n");
-  EXPECT_EQ(PendingError(), "Error: Illegal SeitzMx in list");
+  EXPECT_EQ(status.Message, "Error: Illegal SeitzMx in list");
 }
 
 TEST(GroupListing, UnwritableTripletEndsTheListAfterItsLine) {
-  ErrorSlotReset reset;
+  Status status;
   // Coefficients too long for the triplet buffer; the stored classification
   // lets the entry reach the triplet writer.
   const RotMx huge = {1000000000, 1000000000, 1000000000, 1000000000, 1000000000,
@@ -171,19 +173,21 @@ TEST(GroupListing, UnwritableTripletEndsTheListAfterItsLine) {
   info[1] = RotMxInfo{{0, 0, 1}, -2, 1, 0, 0};
   info[2] = RotMxInfo{{0, 0, 1}, 2, 0, 'z', '='};
   g.Group.ListRotMxInfo = info.data();
-  EXPECT_EQ(Capture([&](std::FILE* out) { WriteGroupListing(g.Group, 0, 1, out); }),
+  EXPECT_EQ(Capture([&](std::FILE* out) { WriteGroupListing(g.Group, 0, 1, out, status); }),
             TriclinicHeading +
                 "Order     3\nOrder P   3\n\n"
                 "#List     3\n\n"
                 "(1)    1    [ 0  0  0] 'o' '.'    x, y, z\n"
                 "  1  0  0      0\n  0  1  0      0\n  0  0  1      0\n\n"
                 "(2)   -2^-1 [ 0  0  1]            \n");
-  EXPECT_EQ(PendingError(), "Internal Error: RTMx2XYZ(): BufferXYZ too small");
+  EXPECT_EQ(status.Message, "Internal Error: RTMx2XYZ(): BufferXYZ too small");
 }
 
 TEST(SeitzMxRows, TranslationsInTheSignedRange) {
-  ErrorSlotReset reset;
-  EXPECT_EQ(Capture([](std::FILE* out) { WriteSeitzMxRows(Op(TwoFoldY, {7, 6, 11}), out); }),
+  Status status;
+  EXPECT_EQ(Capture([&](std::FILE* out) {
+              WriteSeitzMxRows(Op(TwoFoldY, {7, 6, 11}), out, status);
+            }),
             " -1  0  0  -5/12\n"
             "  0  1  0    1/2\n"
             "  0  0 -1  -1/12\n"

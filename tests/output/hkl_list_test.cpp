@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "core/error.h"
-#include "support/hand_groups.h"
-#include "seminvariants/seminvariants.h"
+#include "core/status.h"
 #include "data/centring_matrices.h"
+#include "seminvariants/seminvariants.h"
+#include "support/hand_groups.h"
 
 namespace tolvex {
 namespace {
@@ -22,10 +22,10 @@ using namespace testing_groups;
 const RotMx& ICentringMx() { return TabCentringMx[4]; }
 const RotMx& FCentringMx() { return TabCentringMx[14]; }
 
-std::string Listing(const Tolvex& group, int verbose) {
+std::string Listing(const Tolvex& group, int verbose, Status& status) {
   std::FILE* out = std::tmpfile();
   if (out == nullptr) return "tmpfile failed";
-  Simple_hklList(group, 4, 4, 4, verbose, out);
+  Simple_hklList(group, 4, 4, 4, verbose, out, status);
   std::string text;
   std::rewind(out);
   for (int c = std::fgetc(out); c != EOF; c = std::fgetc(out)) text += static_cast<char>(c);
@@ -48,8 +48,7 @@ bool HasLine(const std::vector<std::string>& lines, const std::string& wanted) {
 
 class HklListTest : public ::testing::Test {
  protected:
-  void SetUp() override { SgError = nullptr; }
-  void TearDown() override { SgError = nullptr; }
+  Status status;
 };
 
 // The null reflection: multiplicity 1, representative, phase 0/12 at column 27,
@@ -59,9 +58,9 @@ const char* const NullLineThreeVectors =
 
 TEST_F(HklListTest, CentrosymmetricListingFramesAndNullReflection) {
   HandGroup g(PBar1());
-  ASSERT_EQ(ComputeSiVectors(g.Group), 0);
-  const std::vector<std::string> lines = Lines(Listing(g.Group, 0));
-  EXPECT_EQ(SgError, nullptr);
+  ASSERT_EQ(ComputeSiVectors(g.Group, status), 0);
+  const std::vector<std::string> lines = Lines(Listing(g.Group, 0, status));
+  EXPECT_EQ(status.Message, "");
   ASSERT_GE(lines.size(), 3u);
   EXPECT_EQ(lines.front(), ">Begin hklList");
   EXPECT_TRUE(HasLine(lines, NullLineThreeVectors));
@@ -76,9 +75,9 @@ TEST_F(HklListTest, CentrosymmetricListingFramesAndNullReflection) {
 
 TEST_F(HklListTest, TriclinicFriedelMatesAreCommentLines) {
   HandGroup g(P1());
-  ASSERT_EQ(ComputeSiVectors(g.Group), 0);
-  const std::vector<std::string> lines = Lines(Listing(g.Group, 0));
-  EXPECT_EQ(SgError, nullptr);
+  ASSERT_EQ(ComputeSiVectors(g.Group, status), 0);
+  const std::vector<std::string> lines = Lines(Listing(g.Group, 0, status));
+  EXPECT_EQ(status.Message, "");
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(lines.front(), ">Begin hklList");
   EXPECT_EQ(lines.back(), ">End hklList");
@@ -119,17 +118,17 @@ TEST_F(HklListTest, TriclinicFriedelMatesAreCommentLines) {
 TEST_F(HklListTest, AbsentReflectionsOnlyWhenVerbose) {
   HandGroup g(Centred222('I'));
   g.Group.CentringMx = &ICentringMx();
-  ASSERT_EQ(ComputeSiVectors(g.Group), 0);
+  ASSERT_EQ(ComputeSiVectors(g.Group, status), 0);
   // (0 0 1) fails the body centring through the identity (index 0) and the
   // second lattice vector: 0 + 4 * 1 + 1.
   const std::string absent = "#   0   0   1    2  (5)";
-  const std::vector<std::string> verbose = Lines(Listing(g.Group, 1));
+  const std::vector<std::string> verbose = Lines(Listing(g.Group, 1, status));
   EXPECT_TRUE(HasLine(verbose, absent));
-  const std::vector<std::string> quiet = Lines(Listing(g.Group, 0));
+  const std::vector<std::string> quiet = Lines(Listing(g.Group, 0, status));
   EXPECT_FALSE(HasLine(quiet, absent));
   for (const std::string& line : quiet) EXPECT_EQ(line.find('('), std::string::npos) << line;
   EXPECT_EQ(quiet.back(), ">End hklList");
-  EXPECT_EQ(SgError, nullptr);
+  EXPECT_EQ(status.Message, "");
 }
 
 TEST_F(HklListTest, ColumnsAndPrimitiveIndices) {
@@ -159,12 +158,12 @@ TEST_F(HklListTest, ColumnsAndPrimitiveIndices) {
   };
   for (const Case& tc : cases) {
     SCOPED_TRACE(tc.Name);
-    SgError = nullptr;
+    status = Status{};
     HandGroup g(tc.Spec);
     g.Group.CentringMx = tc.CentringMx;
     g.Group.SiVectorCount = 0;
-    const std::vector<std::string> lines = Lines(Listing(g.Group, 0));
-    EXPECT_EQ(SgError, nullptr);
+    const std::vector<std::string> lines = Lines(Listing(g.Group, 0, status));
+    EXPECT_EQ(status.Message, "");
     for (const std::string& wanted : tc.Wanted) EXPECT_TRUE(HasLine(lines, wanted)) << wanted;
   }
 }
@@ -203,13 +202,13 @@ TEST_F(HklListTest, FailuresStopTheListing) {
   };
   for (const Case& tc : cases) {
     SCOPED_TRACE(tc.Name);
-    SgError = nullptr;
+    status = Status{};
     HandGroup g(tc.Spec);
     g.Group.CentringMx = tc.CentringMx;
     g.Group.SiVectorCount = 0;
-    EXPECT_EQ(Listing(g.Group, 1), tc.Output);
-    ASSERT_NE(SgError, nullptr);
-    EXPECT_STREQ(SgError, tc.Message);
+    EXPECT_EQ(Listing(g.Group, 1, status), tc.Output);
+    ASSERT_TRUE(Failed(status));
+    EXPECT_EQ(status.Message, tc.Message);
   }
 }
 
@@ -230,8 +229,8 @@ TEST_F(HklListTest, Multiplicities) {
   for (const Case& tc : cases) {
     SCOPED_TRACE(tc.Name);
     HandGroup g(tc.Spec);
-    EXPECT_EQ(CountEquivalents(g.Group, nullptr, tc.hkl[0], tc.hkl[1], tc.hkl[2]), tc.M);
-    EXPECT_EQ(SgError, nullptr);
+    EXPECT_EQ(CountEquivalents(g.Group, nullptr, tc.hkl[0], tc.hkl[1], tc.hkl[2], status), tc.M);
+    EXPECT_EQ(status.Message, "");
   }
 }
 
@@ -239,7 +238,7 @@ TEST_F(HklListTest, EquivalentListKeepsPhaseShifts) {
   // The screw along b: (1 1 0) goes to (-1 1 0) with the phase shift k/2 turn.
   HandGroup g(P21UniqueB());
   EquivalentList list{};
-  EXPECT_EQ(CountEquivalents(g.Group, &list, 1, 1, 0), 4);
+  EXPECT_EQ(CountEquivalents(g.Group, &list, 1, 1, 0, status), 4);
   EXPECT_EQ(list.M, 4);
   ASSERT_EQ(list.N, 2);
   EXPECT_EQ(list.Kept[0].hkl, (Vec3{1, 1, 0}));
@@ -249,9 +248,9 @@ TEST_F(HklListTest, EquivalentListKeepsPhaseShifts) {
 
   // Operations that do not form a group: 3 is not a multiple of 2 kept reflections.
   HandGroup broken({'P', 0, {{Two_z, {0, 0, 0}}, {Four_z, {0, 0, 0}}}, XS_Tetragonal, 'z', '='});
-  EXPECT_EQ(CountEquivalents(broken.Group, nullptr, 1, 0, 0), 0);
-  ASSERT_NE(SgError, nullptr);
-  EXPECT_STREQ(SgError, "Internal Error: Inconsistent symmetry matrices");
+  EXPECT_EQ(CountEquivalents(broken.Group, nullptr, 1, 0, 0, status), 0);
+  ASSERT_TRUE(Failed(status));
+  EXPECT_EQ(status.Message, "Internal Error: Inconsistent symmetry matrices");
 }
 
 TEST_F(HklListTest, SmallerEquivalentCodes) {

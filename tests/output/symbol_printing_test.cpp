@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/error.h"
+#include "core/status.h"
 #include "support/row_helpers.h"
 
 namespace tolvex {
@@ -97,7 +97,7 @@ TEST(WriteHMSymbol, FullMonoclinicSymbolAndOriginOrAxes) {
 }
 
 TEST(PrintSettingRow, DriverLineWithoutColumns) {
-  EXPECT_EQ(Capture([](std::FILE* out) { PrintSettingRow(Row(14, "b1"), 0, 0, out); }),
+  EXPECT_EQ(Capture([&](std::FILE* out) { PrintSettingRow(Row(14, "b1"), 0, 0, out); }),
             "14:b1  C2h^5  P21/c:b1 = P121/c1  -P 2ybc");
 }
 
@@ -172,9 +172,10 @@ TEST(ListSettingsTable, WholeTableWithHelpText) {
 }
 
 TEST(ListCIF, HeaderAndRows) {
-  SgError = nullptr;
-  const std::vector<std::string> lines = Lines(Capture([](std::FILE* out) { ListCIF(out); }));
-  EXPECT_EQ(SgError, nullptr);
+  Status status;
+  const std::vector<std::string> lines =
+      Lines(Capture([&](std::FILE* out) { ListCIF(out, status); }));
+  EXPECT_EQ(status.Message, "");
   ASSERT_EQ(lines.size(), 40u + 530u);
   const struct {
     std::size_t line;

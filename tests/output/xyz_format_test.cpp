@@ -13,30 +13,27 @@
 namespace tolvex {
 namespace {
 
-struct TripletSettings {
-  int RotBaseFactor;
-  int TrBaseFactor;
-  int DecimalForm;
-  int TranslationFirst;
-  int LowerCase;
-  const char* Separator;
-};
-
 // The settings of the callers of the triplet writer.
-constexpr TripletSettings GroupListing{1, 12, 0, 0, 1, ", "};
-constexpr TripletSettings ShelxCard{1, 12, 1, 1, 0, ", "};
-constexpr TripletSettings SchakalCard{1, 12, 0, 0, 1, ","};
-constexpr TripletSettings ChangeOfBasis{12, 72, 0, 0, 1, ", "};
-constexpr TripletSettings DefaultSeparator{1, 12, 0, 0, 1, nullptr};
+const XYZFormat GroupListing{1, 12, false, false, true, ", "};
+const XYZFormat ShelxCard{1, 12, true, true, false, ", "};
+const XYZFormat SchakalCard{1, 12, false, false, true, ","};
+const XYZFormat ChangeOfBasis{12, 72, false, false, true, ", "};
+const XYZFormat DefaultSeparator{1, 12, false, false, true, nullptr};
 
-std::string Triplet(const RTMx& m, const TripletSettings& s, char* buffer = nullptr, int size = 0) {
-  const char* text = RTMx2XYZ(m, s.RotBaseFactor, s.TrBaseFactor, s.DecimalForm, s.TranslationFirst,
-                              s.LowerCase, s.Separator, buffer, size);
+std::string Triplet(const RTMx& m, const XYZFormat& format, Status& status, char* buffer,
+                    int size) {
+  const char* text = RTMx2XYZ(m, format, buffer, size, status);
   return text == nullptr ? "<none>" : text;
 }
 
+// The triplet in room for the longest one the writers print.
+std::string Triplet(const RTMx& m, const XYZFormat& format, Status& status) {
+  char buffer[SizeTripletText];
+  return Triplet(m, format, status, buffer, SizeTripletText);
+}
+
 TEST(TripletText, EachCallerWritesItsOwnForm) {
-  ErrorSlotReset reset;
+  Status status;
   const RotMx threeFold = {0, -1, 0, 1, -1, 0, 0, 0, 1};
   const RotMx cbHexagonal = {12, 12, 0, -12, 12, 0, 0, 0, 12};
   const RotMx cbHalfX = {6, 0, 0, 0, 12, 0, 0, 0, 12};
@@ -45,7 +42,7 @@ TEST(TripletText, EachCallerWritesItsOwnForm) {
   const RotMx doubled = {2, 0, 0, 0, -2, 0, 0, 0, 1};
   struct Case {
     RTMx Matrix;
-    TripletSettings Settings;
+    XYZFormat Settings;
     const char* Expected;
   };
   const std::vector<Case> cases = {
@@ -70,38 +67,38 @@ TEST(TripletText, EachCallerWritesItsOwnForm) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Expected);
-    EXPECT_EQ(Triplet(c.Matrix, c.Settings), c.Expected);
+    EXPECT_EQ(Triplet(c.Matrix, c.Settings, status), c.Expected);
   }
-  EXPECT_EQ(SgError, nullptr);
+  EXPECT_EQ(status.Message, "");
 }
 
 TEST(TripletText, FitsExactlyWhenTheTerminatingZeroTakesTheLastByte) {
-  ErrorSlotReset reset;
+  Status status;
   const RTMx inversion = Op(MinusIdentity);
   const std::string text = "-x, -y, -z";
   const int n = static_cast<int>(text.size());
   char buffer[32];
 
   std::memset(buffer, '#', sizeof buffer);
-  EXPECT_EQ(Triplet(inversion, GroupListing, buffer, n + 1), text);
-  EXPECT_EQ(SgError, nullptr);
+  EXPECT_EQ(Triplet(inversion, GroupListing, status, buffer, n + 1), text);
+  EXPECT_EQ(status.Message, "");
 
   std::memset(buffer, '#', sizeof buffer);
-  EXPECT_EQ(Triplet(inversion, GroupListing, buffer, n), "<none>");
-  EXPECT_EQ(PendingError(), "Internal Error: RTMx2XYZ(): BufferXYZ too small");
+  EXPECT_EQ(Triplet(inversion, GroupListing, status, buffer, n), "<none>");
+  EXPECT_EQ(status.Message, "Internal Error: RTMx2XYZ(): BufferXYZ too small");
   for (int i = n; i < static_cast<int>(sizeof buffer); ++i) EXPECT_EQ(buffer[i], '#') << "byte " << i;
 }
 
-TEST(TripletText, SharedBufferHoldsEightyBytes) {
-  ErrorSlotReset reset;
+TEST(TripletText, RoomHoldsEightyBytes) {
+  Status status;
   // Each component "-5/12*x-5/12*y-5/12*z-35/72" has 27 characters: 85 in all.
   const RTMx crowded = Op({-5, -5, -5, -5, -5, -5, -5, -5, -5}, {37, 37, 37});
-  EXPECT_EQ(Triplet(crowded, ChangeOfBasis), "<none>");
-  EXPECT_EQ(PendingError(), "Internal Error: RTMx2XYZ(): BufferXYZ too small");
+  EXPECT_EQ(Triplet(crowded, ChangeOfBasis, status), "<none>");
+  EXPECT_EQ(status.Message, "Internal Error: RTMx2XYZ(): BufferXYZ too small");
 }
 
 TEST(FractionText, ReducedWithTheSignOnTheNumerator) {
-  ErrorSlotReset reset;
+  Status status;
   struct Case {
     int Numerator;
     int Denominator;
@@ -116,25 +113,27 @@ TEST(FractionText, ReducedWithTheSignOnTheNumerator) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Expected);
-    const char* text = FormatFraction(c.Numerator, c.Denominator, c.DecimalForm, nullptr, 0);
+    char buffer[SizeFractionText];
+    const char* text =
+        FormatFraction(c.Numerator, c.Denominator, c.DecimalForm, buffer, SizeFractionText, status);
     ASSERT_NE(text, nullptr);
     EXPECT_STREQ(text, c.Expected);
   }
-  EXPECT_EQ(SgError, nullptr);
+  EXPECT_EQ(status.Message, "");
 }
 
 TEST(FractionText, FitsExactlyWhenTheTerminatingZeroTakesTheLastByte) {
-  ErrorSlotReset reset;
+  Status status;
   char buffer[16];
   std::memset(buffer, '#', sizeof buffer);
-  const char* text = FormatFraction(-4, 12, 0, buffer, 5);
+  const char* text = FormatFraction(-4, 12, 0, buffer, 5, status);
   ASSERT_NE(text, nullptr);
   EXPECT_STREQ(text, "-1/3");
-  EXPECT_EQ(SgError, nullptr);
+  EXPECT_EQ(status.Message, "");
 
   std::memset(buffer, '#', sizeof buffer);
-  EXPECT_EQ(FormatFraction(-4, 12, 0, buffer, 4), nullptr);
-  EXPECT_EQ(PendingError(), "Internal Error: FormatFraction(): Buffer too small");
+  EXPECT_EQ(FormatFraction(-4, 12, 0, buffer, 4, status), nullptr);
+  EXPECT_EQ(status.Message, "Internal Error: FormatFraction(): Buffer too small");
   for (int i = 4; i < static_cast<int>(sizeof buffer); ++i) EXPECT_EQ(buffer[i], '#') << "byte " << i;
 }
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "core/error.h"
+#include "core/status.h"
 #include "support/hand_groups.h"
 
 namespace tolvex {
@@ -16,8 +16,7 @@ using namespace testing_groups;
 
 class SeminvariantTest : public ::testing::Test {
  protected:
-  void SetUp() override { SgError = nullptr; }
-  void TearDown() override { SgError = nullptr; }
+  Status status;
 };
 
 struct SiCase {
@@ -47,10 +46,10 @@ TEST_F(SeminvariantTest, VectorsAndModuliOfKnownGroups) {
   };
   for (const SiCase& tc : cases) {
     SCOPED_TRACE(tc.Name);
-    SgError = nullptr;
+    status = Status{};
     HandGroup g(tc.Spec);
-    ASSERT_EQ(ComputeSiVectors(g.Group), 0) << (SgError ? SgError : "");
-    EXPECT_EQ(SgError, nullptr);
+    ASSERT_EQ(ComputeSiVectors(g.Group, status), 0) << status.Message;
+    EXPECT_EQ(status.Message, "");
     ASSERT_EQ(g.Group.SiVectorCount, tc.Count);
     for (int j = 0; j < tc.Count; ++j) {
       EXPECT_EQ(g.Group.SiVector[j], tc.Vectors[j]) << "vector " << j;
@@ -64,15 +63,15 @@ TEST_F(SeminvariantTest, InconsistentPhaseRestrictionsStopTheComputation) {
   // with phase 1/2: no group has both.
   HandGroup g({'P', 0, {{Two_y, {0, 0, 0}}, {Two_z, {6, 0, 0}}}, XS_Orthorhombic, 0, 0});
   int phase = 99;
-  EXPECT_EQ(TestSystematicAbsence(g.Group, 1, 0, 0, &phase), 0);
-  ASSERT_NE(SgError, nullptr);
-  EXPECT_STREQ(SgError, "Internal Error: Inconsistent symmetry matrices");
+  EXPECT_EQ(TestSystematicAbsence(g.Group, 1, 0, 0, &phase, status), 0);
+  ASSERT_TRUE(Failed(status));
+  EXPECT_EQ(status.Message, "Internal Error: Inconsistent symmetry matrices");
 
-  SgError = nullptr;
-  EXPECT_EQ(ComputeSiVectors(g.Group), -1);
+  status = Status{};
+  EXPECT_EQ(ComputeSiVectors(g.Group, status), -1);
   EXPECT_EQ(g.Group.SiVectorCount, -1);
-  ASSERT_NE(SgError, nullptr);
-  EXPECT_STREQ(SgError, "Internal Error: Inconsistent symmetry matrices");
+  ASSERT_TRUE(Failed(status));
+  EXPECT_EQ(status.Message, "Internal Error: Inconsistent symmetry matrices");
 }
 
 struct AbsenceCase {
@@ -128,13 +127,15 @@ TEST_F(SeminvariantTest, SystematicAbsencesAndPhaseRestrictions) {
     SCOPED_TRACE(tc.Name);
     HandGroup g(tc.Spec);
     int phase = 99;
-    EXPECT_EQ(TestSystematicAbsence(g.Group, tc.hkl[0], tc.hkl[1], tc.hkl[2], &phase), tc.Code);
+    EXPECT_EQ(TestSystematicAbsence(g.Group, tc.hkl[0], tc.hkl[1], tc.hkl[2], &phase, status),
+              tc.Code);
     if (tc.Code == 0)
       EXPECT_EQ(phase, tc.Phase);
     else
       EXPECT_EQ(phase, -1);
-    EXPECT_EQ(SgError, nullptr);
-    EXPECT_EQ(TestSystematicAbsence(g.Group, tc.hkl[0], tc.hkl[1], tc.hkl[2], nullptr), tc.Code);
+    EXPECT_EQ(status.Message, "");
+    EXPECT_EQ(TestSystematicAbsence(g.Group, tc.hkl[0], tc.hkl[1], tc.hkl[2], nullptr, status),
+              tc.Code);
   }
 }
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "core/error.h"
+#include "core/status.h"
+#include "data/setting_table.h"
 #include "group/completion.h"
 #include "group/hall_parser.h"
 #include "seminvariants/seminvariants.h"
-#include "data/setting_table.h"
 
 namespace tolvex {
 namespace {
@@ -18,22 +18,20 @@ namespace {
 class TableSettingsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SgError = nullptr;
     Group.ListCapacity = MaxGroupOperations;
     Group.ListSeitzMx = Storage.data();
     Group.ListRotMxInfo = Info.data();
   }
-  void TearDown() override { SgError = nullptr; }
 
   // Parses and completes a table Hall symbol in the compact form; false with
-  // SgError set on failure.
+  // the message in the status on failure.
   bool Build(const TabSgNameRow& row) {
     ClearTolvex(Group);
     Group.ExpandMode = 1;
     Group.TabSgName = &row;
-    ReadHallSymbol(row.HallSymbol, Group);
-    if (SgError != nullptr) return false;
-    return CompleteTolvex(Group) == 0;
+    ReadHallSymbol(row.HallSymbol, Group, status);
+    if (Failed(status)) return false;
+    return CompleteTolvex(Group, status) == 0;
   }
 
   const TabSgNameRow* Row(const char* hallSymbol) {
@@ -45,6 +43,7 @@ class TableSettingsTest : public ::testing::Test {
   std::array<RTMx, MaxGroupOperations> Storage{};
   std::array<RotMxInfo, MaxGroupOperations> Info{};
   Tolvex Group{};
+  Status status;
 };
 
 TEST_F(TableSettingsTest, VectorsOfCompletedGroups) {
@@ -69,11 +68,11 @@ TEST_F(TableSettingsTest, VectorsOfCompletedGroups) {
   };
   for (const Case& tc : cases) {
     SCOPED_TRACE(tc.HallSymbol);
-    SgError = nullptr;
+    status = Status{};
     const TabSgNameRow* row = Row(tc.HallSymbol);
     ASSERT_NE(row, nullptr);
-    ASSERT_TRUE(Build(*row)) << SgError;
-    ASSERT_EQ(ComputeSiVectors(Group), 0) << SgError;
+    ASSERT_TRUE(Build(*row)) << status.Message;
+    ASSERT_EQ(ComputeSiVectors(Group, status), 0) << status.Message;
     ASSERT_EQ(Group.SiVectorCount, tc.Count);
     for (int j = 0; j < tc.Count; ++j) {
       EXPECT_EQ(Group.SiVector[j], tc.Vectors[j]) << "vector " << j;
@@ -86,10 +85,10 @@ TEST_F(TableSettingsTest, EverySettingHasSeminvariants) {
   for (const TabSgNameRow& row : TabSgName) {
     if (row.HallSymbol == nullptr) break;
     SCOPED_TRACE(row.HallSymbol);
-    SgError = nullptr;
-    ASSERT_TRUE(Build(row)) << SgError;
-    EXPECT_EQ(ComputeSiVectors(Group), 0) << SgError;
-    EXPECT_EQ(SgError, nullptr);
+    status = Status{};
+    ASSERT_TRUE(Build(row)) << status.Message;
+    EXPECT_EQ(ComputeSiVectors(Group, status), 0) << status.Message;
+    EXPECT_EQ(status.Message, "");
     EXPECT_GE(Group.SiVectorCount, 0);
   }
 }

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/error.h"
 #include "group/completion.h"
 #include "support/group_fixture.h"
 
@@ -14,10 +13,11 @@ namespace testing {
 // Parses and completes; false, after a test failure naming the message, when
 // either step fails.
 inline bool ParseAndComplete(GroupRecord& record, const char* hall) {
-  record.Parse(hall);
-  if (SgError == nullptr) CompleteTolvex(record.Group);
-  if (SgError == nullptr) return true;
-  ADD_FAILURE() << hall << ": " << SgError;
+  Status status;
+  record.Parse(hall, status);
+  if (!Failed(status)) CompleteTolvex(record.Group, status);
+  if (!Failed(status)) return true;
+  ADD_FAILURE() << hall << ": " << status.Message;
   return false;
 }
 

@@ -7,7 +7,6 @@
 #include <array>
 #include <string>
 
-#include "core/error.h"
 #include "group/hall_parser.h"
 #include "group/tolvex.h"
 
@@ -28,8 +27,8 @@ struct GroupRecord {
     Group.ExpandMode = expandMode;
   }
 
-  // Parses a Hall symbol; the error slot holds the message, if any.
-  int Parse(const char* hall) { return ReadHallSymbol(hall, Group); }
+  // Parses a Hall symbol; the status holds the message, if any.
+  int Parse(const char* hall, Status& status) { return ReadHallSymbol(hall, Group, status); }
 
   // The list index of the operation with this rotation and translation, or -1.
   int IndexOf(const RotMx& R, const Vec3& T) const {
@@ -44,11 +43,10 @@ struct GroupRecord {
   }
 };
 
-// Every test starts and ends with an empty error slot.
+// Every test owns the status that the routines it calls report into.
 class GroupTest : public ::testing::Test {
  protected:
-  void SetUp() override { SgError = nullptr; }
-  void TearDown() override { SgError = nullptr; }
+  Status status;
 };
 
 // The rotation part of a triplet such as "-y,x-y,z": row i holds the

@@ -7,9 +7,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "core/error.h"
-#include "group/tolvex.h"
 #include "data/lattice_types.h"
+#include "group/tolvex.h"
 
 namespace tolvex {
 
@@ -54,13 +53,5 @@ std::string Capture(Write write) {
   std::fclose(stream);
   return text;
 }
-
-// Every test starts with an empty error slot.
-struct ErrorSlotReset {
-  ErrorSlotReset() { SgError = nullptr; }
-  ~ErrorSlotReset() { SgError = nullptr; }
-};
-
-inline std::string PendingError() { return SgError == nullptr ? std::string() : std::string(SgError); }
 
 }  // namespace tolvex

@@ -16,22 +16,23 @@ constexpr RotMx Identity12 = {12, 0, 0, 0, 12, 0, 0, 0, 12};
 // with its table row preset, as for a symbol looked up in the table, or in
 // full (ExpandMode 0) without a row, as for a typed Hall symbol. False when
 // either step left a message.
-inline bool BuildCompleted(GroupRecord& record, const char* hall, const TabSgNameRow* row) {
+inline bool BuildCompleted(GroupRecord& record, const char* hall, const TabSgNameRow* row,
+                           Status& status) {
   ClearTolvex(record.Group);
   record.Group.ExpandMode = row != nullptr ? 1 : 0;
   record.Group.TabSgName = row;
-  record.Parse(hall);
-  if (SgError != nullptr) return false;
-  return CompleteTolvex(record.Group) == 0 && SgError == nullptr;
+  record.Parse(hall, status);
+  if (Failed(status)) return false;
+  return CompleteTolvex(record.Group, status) == 0 && !Failed(status);
 }
 
 // A candidate reference group as the search builds it: the generators of the
 // Hall symbol only, with the origin shift applied.
-inline bool BuildCandidate(GroupRecord& record, const char* hall) {
+inline bool BuildCandidate(GroupRecord& record, const char* hall, Status& status) {
   ClearTolvex(record.Group);
   record.Group.ExpandMode = -1;
-  record.Parse(hall);
-  return SgError == nullptr && ShiftOrigin(record.Group) >= 0;
+  record.Parse(hall, status);
+  return !Failed(status) && ShiftOrigin(record.Group, status) >= 0;
 }
 
 // The reference setting of a number: its first row whose Hall symbol does not

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/error.h"
+#include "core/status.h"
 #include "support/row_helpers.h"
 
 namespace tolvex {
@@ -14,8 +14,8 @@ namespace {
 
 class SymbolLookup : public ::testing::Test {
  protected:
-  void SetUp() override { SgError = nullptr; }
-  void TearDown() override { EXPECT_EQ(SgError, nullptr) << SgError; }
+  Status status;
+  void TearDown() override { EXPECT_EQ(status.Message, ""); }
 };
 
 TEST_F(SymbolLookup, ChoosesTheSettingUnderEitherConvention) {
@@ -88,8 +88,8 @@ TEST_F(SymbolLookup, ChoosesTheSettingUnderEitherConvention) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.symbol);
-    EXPECT_EQ(RowKey(FindSettingRow(c.symbol, 'A')), c.underA);
-    EXPECT_EQ(RowKey(FindSettingRow(c.symbol, 'I')), c.underI);
+    EXPECT_EQ(RowKey(FindSettingRow(c.symbol, 'A', status)), c.underA);
+    EXPECT_EQ(RowKey(FindSettingRow(c.symbol, 'I', status)), c.underI);
   }
 }
 
@@ -103,7 +103,7 @@ TEST_F(SymbolLookup, ReadsTheConventionLetter) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.convention);
-    EXPECT_EQ(RowKey(FindSettingRow("14", c.convention)), c.row);
+    EXPECT_EQ(RowKey(FindSettingRow("14", c.convention, status)), c.row);
   }
 }
 
@@ -118,8 +118,8 @@ TEST_F(SymbolLookup, FindsEveryRowByNumberAndByLabel) {
     if (row.Extension[0] != '\0') label += std::string(":") + row.Extension;
     for (int convention : {'A', 'I'}) {
       SCOPED_TRACE(convention);
-      EXPECT_EQ(FindSettingRow(byNumber.c_str(), convention), &row);
-      EXPECT_EQ(FindSettingRow(label.c_str(), convention), &row) << label;
+      EXPECT_EQ(FindSettingRow(byNumber.c_str(), convention, status), &row);
+      EXPECT_EQ(FindSettingRow(label.c_str(), convention, status), &row) << label;
     }
   }
 }
@@ -209,16 +209,15 @@ TEST_F(SymbolLookup, SettingCodeCombinesNumberAndExtension) {
     SCOPED_TRACE(std::to_string(c.number) + ":" + c.extension);
     const TabSgNameRow* row = FindRow(c.number, c.extension);
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(SettingCode(*row), c.code);
+    EXPECT_EQ(SettingCode(*row, status), c.code);
   }
 }
 
 TEST(SettingCode, CorruptExtensionIsAnInternalError) {
-  SgError = nullptr;
+  Status status;
   const TabSgNameRow bad = {" P 2y", 3, "q", "P_2 = P_1_2_1"};
-  EXPECT_EQ(SettingCode(bad), 0);
-  EXPECT_STREQ(SgError, "Internal Error: Corrupt TabSgName");
-  SgError = nullptr;
+  EXPECT_EQ(SettingCode(bad, status), 0);
+  EXPECT_EQ(status.Message, "Internal Error: Corrupt TabSgName");
 }
 
 }  // namespace
