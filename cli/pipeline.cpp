@@ -64,7 +64,7 @@ bool BuildGroup(RunState& run, int index) {
     row = FindSettingRow(entry.SymbolText, entry.Convention, run.Failure);
     if (row == nullptr) {
       ReportStatus(run.Failure, true, false);
-      ReportFatal("Error: Unknown Space Group Symbol");
+      ReportFatal("Error: Unknown Space Group Symbol", run.Output);
       return false;
     }
     if (!options.Space) PrintSpaceGroupLine(*row);

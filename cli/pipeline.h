@@ -6,6 +6,7 @@
 
 #include "basis/unit_cell.h"
 #include "cli/command_line.h"
+#include "cli/report.h"
 #include "core/status.h"
 #include "group/tolvex.h"
 
@@ -18,10 +19,12 @@ struct GroupStorage {
 };
 
 // Everything one run works on; the engine's failures go into Failure, which
-// the steps report (and, with -ClearError, empty) before going on.
+// the steps report (and, with -ClearError, empty) before going on, and the
+// state of standard output into Output.
 struct RunState {
   RunOptions Options;
   Status Failure;
+  OutputState Output;
   std::array<Tolvex, MaxSettings> Groups;
   std::array<GroupStorage, MaxSettings> Storage;
   Tolvex VerifyRecord;

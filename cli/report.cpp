@@ -1,6 +1,9 @@
 // What the user is told when a run goes wrong: the failure of a step, the
-// usage text, a message that ends the run, and the end of the run.
+// usage text, a message that ends the run, and output that could not be written.
 #include "cli/report.h"
+
+#include <cerrno>
+#include <cstring>
 
 namespace tolvex {
 
@@ -14,12 +17,19 @@ bool ReportStatus(Status& status, bool clearError, bool mustBeSet) {
   return true;
 }
 
-void ReportFatal(const char* message) {
-  std::fflush(stdout);
+void FlushOutput(OutputState& output) {
+  errno = 0;
+  const bool flushed = std::fflush(stdout) == 0;
+  if ((flushed && !std::ferror(stdout)) || output.WriteError != 0) return;
+  output.WriteError = errno != 0 ? errno : EIO;
+}
+
+void ReportFatal(const char* message, OutputState& output) {
+  FlushOutput(output);
   std::fprintf(stderr, "%s: %s\n", ProgramName, message);
 }
 
-void PrintUsage() {
+void PrintUsage(OutputState& output) {
   static const char* const optionLines[] = {
       "-Hall|VolA|VolI   select conventions",
       "-ListTable[=#]    print [parts of] internal table",
@@ -37,7 +47,7 @@ void PrintUsage() {
       "-Verify           debug option: verify transformations",
       "-ClearError       debug option: clear errors and continue",
   };
-  std::fflush(stdout);
+  FlushOutput(output);
   std::fprintf(stderr, "usage: %s [options] [SpaceGroupName_or_# [SpaceGroupName_or_#]]\n",
                ProgramName);
   for (const char* line : optionLines) std::fprintf(stderr, "  %s\n", line);
@@ -50,9 +60,11 @@ void PrintUsage() {
   std::fprintf(stderr, "          %s -ListTable=68\n", ProgramName);
 }
 
-int FinishRun(int status) {
-  std::fflush(stdout);
-  return status;
+int FinishRun(int status, OutputState& output) {
+  FlushOutput(output);
+  if (output.WriteError == 0) return status;
+  std::fprintf(stderr, "%s: write error: %s\n", ProgramName, std::strerror(output.WriteError));
+  return 1;
 }
 
 }  // namespace tolvex

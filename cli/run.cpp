@@ -27,13 +27,14 @@ void LoadUnitCell(const RunOptions& options, UnitCell& cell) {
 }
 
 int Run(int argc, char** argv) {
-  const CommandLine commandLine = ReadCommandLine(argc, argv);
-  if (commandLine.Usage) {
-    PrintUsage();
-    return FinishRun(1);
-  }
   const std::unique_ptr<RunState> state = std::make_unique<RunState>();
   RunState& run = *state;
+  OutputState& output = run.Output;
+  const CommandLine commandLine = ReadCommandLine(argc, argv);
+  if (commandLine.Usage) {
+    PrintUsage(output);
+    return FinishRun(1, output);
+  }
   run.Options = commandLine.Options;
   const RunOptions& options = run.Options;
 
@@ -50,17 +51,17 @@ int Run(int argc, char** argv) {
     printedTable = true;
   }
   if (options.SettingCount == 0) {
-    if (printedTable) return FinishRun(0);
-    PrintUsage();
-    return FinishRun(1);
+    if (printedTable) return FinishRun(0, output);
+    PrintUsage(output);
+    return FinishRun(1, output);
   }
 
   if (!options.Space) EchoCommandLine(argc, argv, stdout);
   LoadUnitCell(options, run.CellA);
   // Setting B may be appended while setting A is processed (-Standard).
   for (int i = 0; i < options.SettingCount; ++i)
-    if (!ProcessSetting(run, i)) return FinishRun(1);
-  return FinishRun(CompareSettings(run));
+    if (!ProcessSetting(run, i)) return FinishRun(1, output);
+  return FinishRun(CompareSettings(run), output);
 }
 
 }  // namespace
@@ -69,8 +70,10 @@ int RunTolvex(int argc, char** argv) {
   try {
     return Run(argc, argv);
   } catch (const std::bad_alloc&) {
-    ReportFatal("Not enough core");
-    return FinishRun(1);
+    // The run's state is gone with the exception; the stream keeps its error.
+    OutputState output;
+    ReportFatal("Not enough core", output);
+    return FinishRun(1, output);
   }
 }
 

@@ -3,6 +3,7 @@
 #include "cli_runner.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -36,7 +37,7 @@ std::string TempPath() {
 
 std::string BinaryPath() { return TOLVEX_BINARY; }
 
-CliResult RunCli(const std::vector<std::string>& args) {
+CliResult RunCli(const std::vector<std::string>& args, Stdout target) {
   const std::string outPath = TempPath();
   const std::string errPath = TempPath();
   std::vector<std::string> argvText;
@@ -49,14 +50,41 @@ CliResult RunCli(const std::vector<std::string>& args) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  int pipeEnds[2] = {-1, -1};
+  switch (target) {
+    case Stdout::Captured:
+      posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                       0600);
+      break;
+    case Stdout::Full:
+      posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
+      break;
+    case Stdout::Closed:
+      posix_spawn_file_actions_addclose(&actions, 1);
+      break;
+    case Stdout::BrokenPipe:
+      if (pipe(pipeEnds) != 0) return CliResult{"", "pipe failed", -1};
+      close(pipeEnds[0]);
+      posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
+      posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
+      break;
+  }
   posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  // An ignored signal stays ignored in the spawned program.
+  struct sigaction previous {};
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  if (target == Stdout::BrokenPipe) sigaction(SIGPIPE, &ignore, &previous);
   pid_t pid = 0;
   CliResult result{"", "", -1};
   if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
     int status = 0;
     waitpid(pid, &status, 0);
     if (WIFEXITED(status)) result.Status = WEXITSTATUS(status);
+  }
+  if (target == Stdout::BrokenPipe) {
+    sigaction(SIGPIPE, &previous, nullptr);
+    close(pipeEnds[1]);
   }
   posix_spawn_file_actions_destroy(&actions);
   result.Out = ReadWholeFile(outPath);

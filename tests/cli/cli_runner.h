@@ -13,8 +13,13 @@ struct CliResult {
   int Status;  // exit status, or -1 when the process did not exit normally
 };
 
+// Where the binary's standard output goes: a file that is read back, a device
+// that is always full, nowhere (closed), or a pipe whose reader has gone (with
+// SIGPIPE ignored, so that the write fails instead of ending the process).
+enum class Stdout { Captured, Full, Closed, BrokenPipe };
+
 // argv[0] is the binary's path; args follow it.
-CliResult RunCli(const std::vector<std::string>& args);
+CliResult RunCli(const std::vector<std::string>& args, Stdout target = Stdout::Captured);
 
 std::string BinaryPath();
 
