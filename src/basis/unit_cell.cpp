@@ -22,6 +22,7 @@ constexpr double NearRightHigh = 1.5707973267948965;
 const char* const IllegalCellForGroup = "Error: Illegal UnitCell or SpaceGroup";
 const char* const HarmonizeFailed = "Internal Error: HarmonizeSgLatCon()";
 const char* const CorruptInverse = "InternalError: Corrupt InvCBMxR";
+const char* const IllegalCell = "Error: Illegal UnitCell";
 
 bool CountIs(int n, int first, int second) { return n == first || n == second; }
 
@@ -69,6 +70,21 @@ double AngleAbout(const UnitCell& cell, int axis) {
 }
 
 bool IsCosine(double value) { return value >= -1.0 && value <= 1.0; }
+
+// Lengths and angles that are numbers of finite size; a cell given or carried
+// with an infinite or undefined value has no metric to speak of.
+bool IsFiniteCell(const UnitCell& cell) {
+  for (const double value : {cell.a, cell.b, cell.c, cell.alpha, cell.beta, cell.gamma})
+    if (!std::isfinite(value)) return false;
+  return true;
+}
+
+bool IsFiniteMetric(const double G[3][3]) {
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      if (!std::isfinite(G[i][j])) return false;
+  return true;
+}
 
 // An angle within 1e-6 rad of 90 degrees is a right angle exactly. Anything
 // outside that closed interval, a value that is not a number included, keeps
@@ -211,13 +227,17 @@ int TransformUnitCell(UnitCell& cellA, int valueCount, UnitCell& cellB, const To
   if (HarmonizeSgLatCon(groupA, cellA, valueCount, status) != 0) return -1;
   cellA.SinStale = 1;
   cellA.CosStale = 1;
-  if (ReciprocalCell(cellA, &cellB) != 0) {
-    RecordSgError(status, "Error: Illegal UnitCell");
+  if (!IsFiniteCell(cellA) || ReciprocalCell(cellA, &cellB) != 0) {
+    RecordSgError(status, IllegalCell);
     return -1;
   }
 
   double G[3][3];
   MetricTensor(cellA, G);
+  if (!IsFiniteMetric(G)) {
+    RecordSgError(status, IllegalCell);
+    return -1;
+  }
   double Q[3][3];
   double Qt[3][3];
   for (int i = 0; i < 3; ++i)
@@ -231,6 +251,11 @@ int TransformUnitCell(UnitCell& cellA, int valueCount, UnitCell& cellB, const To
   double Gb[3][3];
   RealMatrixProduct(&GQ[0][0], &G[0][0], &Q[0][0], 3, 3, 3);
   RealMatrixProduct(&Gb[0][0], &Qt[0][0], &GQ[0][0], 3, 3, 3);
+  // A finite metric can still overflow on its way into the other basis.
+  if (!IsFiniteMetric(Gb)) {
+    RecordSgError(status, IllegalCell);
+    return -1;
+  }
 
   if (!(Gb[0][0] >= 0.0) || !(Gb[1][1] >= 0.0) || !(Gb[2][2] >= 0.0)) {
     RecordSgError(status, CorruptInverse);

@@ -116,6 +116,16 @@ TEST_F(UnitCellTest, HarmonizesAndTransformsTypedCells) {
        Identity12, nullptr, nullptr, "Internal Error: HarmonizeSgLatCon()"},
       {"count is tested before the axis", XS_Hexagonal, 0, '=', 3, {1, 2, 3}, Identity12,
        nullptr, nullptr, "Error: Illegal UnitCell or SpaceGroup"},
+      // Values beyond double range: typed, in the metric, and in the metric carried over
+      // (the inverse change of P21/c to P21/n doubles a + c).
+      {"infinite length", XS_Monoclinic, 'y', '=', 4, {INFINITY, 6, 7, 100}, Identity12, nullptr,
+       nullptr, "Error: Illegal UnitCell"},
+      {"length that is no number", XS_Monoclinic, 'y', '=', 4, {NAN, 6, 7, 100}, Identity12,
+       nullptr, nullptr, "Error: Illegal UnitCell"},
+      {"metric beyond range", XS_Orthorhombic, 0, 0, 3, {1e308, 6, 7}, Identity12, nullptr, nullptr,
+       "Error: Illegal UnitCell"},
+      {"carried metric beyond range", XS_Monoclinic, 'y', '=', 4, {1.3e154, 6, 1.3e154, 100},
+       RotMx{-12, 0, 12, 0, 12, 0, -12, 0, 0}, nullptr, nullptr, "Error: Illegal UnitCell"},
       {"zero column in the inverse", XS_Cubic, 0, 0, 1, {10}, RotMx{12, 0, 0, 0, 12, 0, 0, 0, 0},
        nullptr, nullptr, "InternalError: Corrupt InvCBMxR"},
   };

@@ -198,6 +198,11 @@ TEST(UnitCells, ImpossibleCellsEndTheRun) {
       // An angle that is not a number is no right angle.
       {{"-UnitCell=6 nan", "146:R", "146:H"}, "tolvex: Error: Illegal UnitCell\n"},
       {{"-UnitCell=1 2 3 90 90 inf", "P1", "P1"}, "tolvex: Error: Illegal UnitCell\n"},
+      // Lengths or a metric beyond double range, in cell A or on the way to cell B.
+      {{"-UnitCell=inf 6 7 100", "P21/c", "P21/n"}, "tolvex: Error: Illegal UnitCell\n"},
+      {{"-UnitCell=nan 6 7 100", "P21/c", "P21/n"}, "tolvex: Error: Illegal UnitCell\n"},
+      {{"-UnitCell=1e308 6 7 90 100 90", "P21/c", "P21/n"}, "tolvex: Error: Illegal UnitCell\n"},
+      {{"-UnitCell=1.3e154 6 1.3e154 100", "P21/c", "P21/n"}, "tolvex: Error: Illegal UnitCell\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Args[0]);
