@@ -7,6 +7,7 @@
 
 #include "core/error.h"
 #include "symbols/extension.h"
+#include "symbols/symbol_spelling.h"
 
 namespace tolvex {
 
@@ -295,7 +296,10 @@ void MonoclinicFullForm(int axis, const char* name, char* out, std::size_t size)
   out[length] = '\0';
 }
 
-const TabSgNameRow* FindSettingRow(const char* symbol, int convention) {
+namespace {
+
+// The lookup of the table's own spellings.
+const TabSgNameRow* FindTabulatedRow(const char* symbol, int convention) {
   Query q;
   q.Convention = NormalizeConvention(convention);
   if (q.Convention == 0 || symbol == nullptr) return nullptr;
@@ -366,6 +370,12 @@ const TabSgNameRow* FindSettingRow(const char* symbol, int convention) {
   if (length + 2 > MaxNameLength) return nullptr;
   MonoclinicFullForm(axis, name, full, sizeof full);
   return ScanTable(q, full, true, corrupt);
+}
+
+}  // namespace
+
+const TabSgNameRow* FindSettingRow(const char* symbol, int convention) {
+  return FindRespelledRow(symbol, convention, FindTabulatedRow);
 }
 
 int SettingCode(const TabSgNameRow& row) {
