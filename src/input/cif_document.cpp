@@ -2,8 +2,9 @@
 // and values, read into plain records with the line each piece began on.
 #include "input/cif_document.h"
 
-#include <cctype>
 #include <cstddef>
+
+#include "input/text_scan.h"
 
 namespace tolvex {
 
@@ -24,17 +25,6 @@ struct Token {
   int Line = 0;
   CifValueKind ValueKind = CifValueKind::Text;
 };
-
-bool IsWhite(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
-char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
-
-bool StartsWithWord(std::string_view text, std::string_view lowerWord) {
-  if (text.size() < lowerWord.size()) return false;
-  for (std::size_t i = 0; i < lowerWord.size(); ++i)
-    if (Lower(text[i]) != lowerWord[i]) return false;
-  return true;
-}
 
 // Splits the text into tokens. Every failure is recorded with its line and
 // turns the lexer off: later calls return End.
@@ -93,7 +83,7 @@ class CifLexer {
 
   void SkipWhiteAndComments() {
     while (!AtEnd()) {
-      if (IsWhite(Peek())) {
+      if (IsWhiteSpace(Peek())) {
         Advance();
       } else if (Peek() == '#') {
         while (!AtEnd() && !AtLineEnd()) Advance();
@@ -151,7 +141,7 @@ class CifLexer {
     const std::size_t start = pos_;
     while (!AtEnd() && !AtLineEnd()) {
       if (Peek() == quote &&
-          (version2_ || pos_ + 1 == text_.size() || IsWhite(text_[pos_ + 1]))) {
+          (version2_ || pos_ + 1 == text_.size() || IsWhiteSpace(text_[pos_ + 1]))) {
         out = std::string(text_.substr(start, pos_ - start));
         Advance();
         return true;
@@ -170,7 +160,7 @@ class CifLexer {
     if (c == ';' && AtLineStart()) return ReadTextField(ignored);
     if (c == ']' || c == '}') return Fail(std::string("unexpected '") + c + "' before '" + close + "'");
     if (c == '_') return Fail("a tag inside a list or table");
-    while (!AtEnd() && !IsWhite(Peek()) && Peek() != ']' && Peek() != '}') {
+    while (!AtEnd() && !IsWhiteSpace(Peek()) && Peek() != ']' && Peek() != '}') {
       if (Peek() == '[' || Peek() == '{')
         return Fail(std::string("'") + Peek() + "' inside an unquoted value");
       Advance();
@@ -212,7 +202,7 @@ class CifLexer {
 
   Token ReadBare(Token& token) {
     const std::size_t start = pos_;
-    while (!AtEnd() && !IsWhite(Peek())) {
+    while (!AtEnd() && !IsWhiteSpace(Peek())) {
       const char c = Peek();
       if (version2_ && (c == '[' || c == ']' || c == '{' || c == '}'))
         return FailToken(std::string("'") + c + "' inside an unquoted value");
@@ -222,17 +212,17 @@ class CifLexer {
     token.Text = std::string(word);
     if (word.front() == '_') {
       token.Kind = TokenKind::Tag;
-    } else if (StartsWithWord(word, "data_")) {
+    } else if (StartsWithIgnoringCase(word, "data_")) {
       if (word.size() == 5) return FailToken("data block header without a name");
       token.Kind = TokenKind::DataHeader;
       token.Text = std::string(word.substr(5));
-    } else if (StartsWithWord(word, "save_")) {
+    } else if (StartsWithIgnoringCase(word, "save_")) {
       token.Kind = word.size() == 5 ? TokenKind::SaveEnd : TokenKind::SaveHeader;
       token.Text = std::string(word.substr(5));
-    } else if (word.size() == 5 && StartsWithWord(word, "loop_")) {
+    } else if (word.size() == 5 && StartsWithIgnoringCase(word, "loop_")) {
       token.Kind = TokenKind::Loop;
-    } else if ((word.size() == 7 && StartsWithWord(word, "global_")) ||
-               (word.size() == 5 && StartsWithWord(word, "stop_"))) {
+    } else if ((word.size() == 7 && StartsWithIgnoringCase(word, "global_")) ||
+               (word.size() == 5 && StartsWithIgnoringCase(word, "stop_"))) {
       return FailToken("reserved word " + token.Text);
     } else if (word.front() == '$' || word.front() == '[' || word.front() == ']') {
       return FailToken(std::string("a value may not begin with '") + word.front() +
@@ -378,18 +368,13 @@ class CifParser {
 
 }  // namespace
 
-bool SameCifName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  return true;
-}
+bool SameCifName(std::string_view a, std::string_view b) { return EqualIgnoringCase(a, b); }
 
 CifDocument ReadCifDocument(std::string_view text, Status& status) {
   CifDocument document;
   document.Version2 = text.substr(0, Version2Magic.size()) == Version2Magic &&
                       (text.size() == Version2Magic.size() ||
-                       IsWhite(text[Version2Magic.size()]));
+                       IsWhiteSpace(text[Version2Magic.size()]));
   document.Blocks = CifParser(text, document.Version2, status).Blocks();
   if (Failed(status)) document.Blocks.clear();
   return document;

@@ -2,13 +2,13 @@
 // or standard input, its kind told from its content, and what it says.
 #include "input/file_reader.h"
 
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
 
 #include "input/cif_content.h"
 #include "input/shelx_reader.h"
+#include "input/text_scan.h"
 
 namespace tolvex {
 
@@ -23,19 +23,10 @@ struct FileCloser {
 };
 using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-
-bool StartsWithWord(std::string_view text, std::string_view upperWord) {
-  if (text.size() < upperWord.size()) return false;
-  for (std::size_t i = 0; i < upperWord.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(text[i])) != upperWord[i]) return false;
-  return true;
-}
-
 // A SHELX card name at the start of the line, ended by a blank or the line end.
 bool IsShelxCard(std::string_view line) {
   for (std::string_view card : {"TITL", "CELL", "LATT", "SYMM"})
-    if (StartsWithWord(line, card) && (line.size() == card.size() || IsBlank(line[card.size()])))
+    if (StartsWithIgnoringCase(line, card) && (line.size() == card.size() || IsWhiteSpace(line[card.size()])))
       return true;
   return false;
 }
@@ -43,8 +34,8 @@ bool IsShelxCard(std::string_view line) {
 // The first word of a CIF that is no comment: a block header, or the tags
 // and keywords that a CIF without its header would begin with.
 bool OpensCif(std::string_view word) {
-  return StartsWithWord(word, "DATA_") || StartsWithWord(word, "SAVE_") ||
-         StartsWithWord(word, "LOOP_") || StartsWithWord(word, "GLOBAL_") ||
+  return StartsWithIgnoringCase(word, "DATA_") || StartsWithIgnoringCase(word, "SAVE_") ||
+         StartsWithIgnoringCase(word, "LOOP_") || StartsWithIgnoringCase(word, "GLOBAL_") ||
          (!word.empty() && word.front() == '_');
 }
 
@@ -101,7 +92,7 @@ std::optional<FileKind> RecogniseFileKind(std::string_view text) {
     if (IsShelxCard(line)) shelxCard = true;
     if (firstWordSeen) continue;
     if (line.substr(0, 6) == "#\\#CIF") return FileKind::Cif;
-    while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
+    while (!line.empty() && IsWhiteSpace(line.front())) line.remove_prefix(1);
     if (line.empty() || line.front() == '#') continue;
     firstWordSeen = true;
     if (OpensCif(line)) return FileKind::Cif;

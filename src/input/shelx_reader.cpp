@@ -3,11 +3,11 @@
 #include "input/shelx_reader.h"
 
 #include <array>
-#include <cctype>
 #include <string>
 #include <vector>
 
 #include "input/measured_number.h"
+#include "input/text_scan.h"
 
 namespace tolvex {
 
@@ -27,30 +27,17 @@ const std::array<std::vector<const char*>, 7> CentringTriplets = {{
 
 constexpr int CellValues = 7;  // the wavelength, then a, b, c, alpha, beta, gamma
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && (IsBlank(text.front()) || text.front() == '\r')) text.remove_prefix(1);
-  while (!text.empty() && (IsBlank(text.back()) || text.back() == '\r')) text.remove_suffix(1);
-  return text;
-}
 
 std::vector<std::string_view> Words(std::string_view text) {
   std::vector<std::string_view> words;
   std::size_t i = 0;
   while (i < text.size()) {
-    while (i < text.size() && IsBlank(text[i])) ++i;
+    while (i < text.size() && IsWhiteSpace(text[i])) ++i;
     const std::size_t start = i;
-    while (i < text.size() && !IsBlank(text[i])) ++i;
+    while (i < text.size() && !IsWhiteSpace(text[i])) ++i;
     if (i > start) words.push_back(text.substr(start, i - start));
   }
   return words;
-}
-
-std::string Upper(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper;
 }
 
 // One instruction: its name, what follows it, and the line it began on.
@@ -74,19 +61,19 @@ std::vector<Card> ReadCards(std::string_view text) {
     start = end + 1;
     ++line;
     const std::vector<std::string_view> rawWords = Words(raw);
-    const std::string first = rawWords.empty() ? std::string() : Upper(rawWords.front());
+    const std::string first = rawWords.empty() ? std::string() : UpperCase(rawWords.front());
     const bool whole = !continued && (first == "TITL" || first == "REM");
-    std::string_view content = Trimmed(whole ? raw : raw.substr(0, raw.find('!')));
+    std::string_view content = TrimWhiteSpace(whole ? raw : raw.substr(0, raw.find('!')));
     const bool continues = !whole && !content.empty() && content.back() == '=';
     if (continues) content.remove_suffix(1);
     bool extended = false;
     if (continued) {
       cards.back().Rest += ' ';
-      cards.back().Rest += std::string(Trimmed(content));
+      cards.back().Rest += std::string(TrimWhiteSpace(content));
       extended = true;
-    } else if (!content.empty() && !IsBlank(raw.front())) {
+    } else if (!content.empty() && !IsWhiteSpace(raw.front())) {
       const std::string_view name = Words(content).front();
-      cards.push_back({Upper(name), std::string(Trimmed(content.substr(name.size()))), line});
+      cards.push_back({UpperCase(name), std::string(TrimWhiteSpace(content.substr(name.size()))), line});
       extended = true;
     }
     continued = continues && extended;
@@ -100,7 +87,7 @@ std::vector<Card> ReadCards(std::string_view text) {
 std::string NameInTitle(std::string_view title) {
   const std::vector<std::string_view> words = Words(title);
   for (std::size_t i = words.size(); i-- > 1;) {
-    if (Upper(words[i - 1]) != "IN") continue;
+    if (UpperCase(words[i - 1]) != "IN") continue;
     const std::string_view name = words[i];
     if (name.size() < 2 || std::string_view("PABCFIR").find(name.front()) == std::string_view::npos)
       return std::string();

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "input/text_scan.h"
+
 namespace tolvex {
 
 namespace {
@@ -25,21 +27,13 @@ constexpr int MaxRotationOrder = 6;
 
 const char* const AxisNames = "xyz";
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 // A triplet may stand in single or double quotes, as in CIF files.
 std::string_view Unquoted(std::string_view text) {
-  text = Trimmed(text);
+  text = TrimWhiteSpace(text);
   if (text.size() >= 2 && (text.front() == '\'' || text.front() == '"') &&
       text.back() == text.front())
-    text = Trimmed(text.substr(1, text.size() - 2));
+    text = TrimWhiteSpace(text.substr(1, text.size() - 2));
   return text;
 }
 
@@ -107,7 +101,7 @@ class CoordinateReader {
   bool AtEnd() const { return pos_ >= text_.size(); }
   char Peek() const { return AtEnd() ? '\0' : text_[pos_]; }
   void SkipBlanks() {
-    while (!AtEnd() && IsBlank(text_[pos_])) ++pos_;
+    while (!AtEnd() && IsWhiteSpace(text_[pos_])) ++pos_;
   }
   std::string Unexpected() const {
     if (AtEnd()) return "coordinate " + Index() + " ends too early";
@@ -118,7 +112,7 @@ class CoordinateReader {
   bool ReadDigits(long long& value, std::size_t& count) {
     value = 0;
     count = 0;
-    while (IsDigit(Peek())) {
+    while (IsAsciiDigit(Peek())) {
       if (++count > MaxDigits) return false;
       value = value * 10 + (text_[pos_] - '0');
       ++pos_;
@@ -148,7 +142,7 @@ class CoordinateReader {
     if (Peek() == '/') {
       ++pos_;
       SkipBlanks();
-      if (!IsDigit(Peek())) return Refuse(problem, Unexpected());
+      if (!IsAsciiDigit(Peek())) return Refuse(problem, Unexpected());
       if (!ReadDigits(number.Denominator, digits))
         return Refuse(problem, "a number in coordinate " + Index() + " is too long");
       if (number.Denominator == 0)
@@ -210,7 +204,7 @@ class CoordinateReader {
       ++pos_;
       return AddUnit(axis, sign, result, problem);
     }
-    if (!IsDigit(Peek()) && Peek() != '.') return Refuse(problem, Unexpected());
+    if (!IsAsciiDigit(Peek()) && Peek() != '.') return Refuse(problem, Unexpected());
     Number number;
     if (!ReadNumber(number, problem)) return false;
     SkipBlanks();
@@ -320,14 +314,14 @@ std::optional<RTMx> ReadTriplet(const SourceTriplet& triplet, Status& status) {
 }
 
 std::vector<SourceTriplet> SplitOperationText(std::string_view text) {
-  const bool manyLines = Trimmed(text).find_first_of("\r\n") != std::string_view::npos;
+  const bool manyLines = TrimWhiteSpace(text).find_first_of("\r\n") != std::string_view::npos;
   std::vector<SourceTriplet> items;
   int line = 1;
   std::size_t start = 0;
   for (std::size_t i = 0; i <= text.size(); ++i) {
     const bool lineEnd = i < text.size() && (text[i] == '\n' || text[i] == '\r');
     if (i < text.size() && text[i] != ';' && !lineEnd) continue;
-    const std::string_view item = Trimmed(text.substr(start, i - start));
+    const std::string_view item = TrimWhiteSpace(text.substr(start, i - start));
     if (!item.empty()) items.push_back({std::string(item), manyLines ? line : 0});
     // A CR LF pair ends one line.
     if (lineEnd && !(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) ++line;
