@@ -31,8 +31,8 @@ constexpr std::array<std::array<std::string_view, 2>, 6> CellTags = {{
 
 // Each kind of name under its current and its older tag, in both spellings.
 constexpr std::array<std::string_view, 4> HermannMauguinTags = {
-    "_space_group_name_H-M_alt", "_space_group.name_H-M_alt",
-    "_symmetry_space_group_name_H-M", "_symmetry.space_group_name_H-M"};
+    "_space_group_name_H-M_alt", "_space_group.name_H-M_alt", "_symmetry_space_group_name_H-M",
+    "_symmetry.space_group_name_H-M"};
 constexpr std::array<std::string_view, 4> HallTags = {
     "_space_group_name_Hall", "_space_group.name_Hall", "_symmetry_space_group_name_Hall",
     "_symmetry.space_group_name_Hall"};

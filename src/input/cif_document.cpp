@@ -158,7 +158,8 @@ class CifLexer {
     if (c == '[' || c == '{') return ReadCompound(depth + 1);
     if (c == '\'' || c == '"') return ReadQuoted(ignored);
     if (c == ';' && AtLineStart()) return ReadTextField(ignored);
-    if (c == ']' || c == '}') return Fail(std::string("unexpected '") + c + "' before '" + close + "'");
+    if (c == ']' || c == '}')
+      return Fail(std::string("unexpected '") + c + "' before '" + close + "'");
     if (c == '_') return Fail("a tag inside a list or table");
     while (!AtEnd() && !IsWhiteSpace(Peek()) && Peek() != ']' && Peek() != '}') {
       if (Peek() == '[' || Peek() == '{')
@@ -277,12 +278,17 @@ class CifParser {
   }
   static std::string Describe(const Token& token) {
     switch (token.Kind) {
-      case TokenKind::Tag: return "the tag " + token.Text;
-      case TokenKind::Value: return "a value";
-      case TokenKind::Loop: return "loop_";
+      case TokenKind::Tag:
+        return "the tag " + token.Text;
+      case TokenKind::Value:
+        return "a value";
+      case TokenKind::Loop:
+        return "loop_";
       case TokenKind::SaveHeader:
-      case TokenKind::SaveEnd: return "save_" + token.Text;
-      default: return "the end";
+      case TokenKind::SaveEnd:
+        return "save_" + token.Text;
+      default:
+        return "the end";
     }
   }
 
@@ -309,7 +315,8 @@ class CifParser {
           return Fail("a value without a tag");
         case TokenKind::DataHeader:
         case TokenKind::End:
-          if (inFrame) FailAt(container.Line, "save frame " + container.Name + " not closed by save_");
+          if (inFrame)
+            FailAt(container.Line, "save frame " + container.Name + " not closed by save_");
           return;
       }
     }
@@ -321,7 +328,8 @@ class CifParser {
     const int line = token_.Line;
     Advance();
     if (Failed(status_)) return;
-    if (token_.Kind != TokenKind::Value) return FailAt(line, "the tag " + item.Tag + " has no value");
+    if (token_.Kind != TokenKind::Value)
+      return FailAt(line, "the tag " + item.Tag + " has no value");
     item.Value = {token_.Text, token_.Line, token_.ValueKind};
     container.Items.push_back(std::move(item));
     Advance();
@@ -372,9 +380,9 @@ bool SameCifName(std::string_view a, std::string_view b) { return EqualIgnoringC
 
 CifDocument ReadCifDocument(std::string_view text, Status& status) {
   CifDocument document;
-  document.Version2 = text.substr(0, Version2Magic.size()) == Version2Magic &&
-                      (text.size() == Version2Magic.size() ||
-                       IsWhiteSpace(text[Version2Magic.size()]));
+  document.Version2 =
+      text.substr(0, Version2Magic.size()) == Version2Magic &&
+      (text.size() == Version2Magic.size() || IsWhiteSpace(text[Version2Magic.size()]));
   document.Blocks = CifParser(text, document.Version2, status).Blocks();
   if (Failed(status)) document.Blocks.clear();
   return document;

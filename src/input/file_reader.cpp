@@ -26,7 +26,8 @@ using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 // A SHELX card name at the start of the line, ended by a blank or the line end.
 bool IsShelxCard(std::string_view line) {
   for (std::string_view card : {"TITL", "CELL", "LATT", "SYMM"})
-    if (StartsWithIgnoringCase(line, card) && (line.size() == card.size() || IsWhiteSpace(line[card.size()])))
+    if (StartsWithIgnoringCase(line, card) &&
+        (line.size() == card.size() || IsWhiteSpace(line[card.size()])))
       return true;
   return false;
 }

@@ -31,7 +31,8 @@ std::optional<double> ReadMeasuredNumber(std::string_view text) {
   // The value begins with a digit or a point, after at most one sign; the
   // reading below would also take "inf" and "nan".
   const std::size_t first = !text.empty() && text.front() == '-' ? 1 : 0;
-  if (first >= text.size() || !(IsAsciiDigit(text[first]) || text[first] == '.')) return std::nullopt;
+  if (first >= text.size() || !(IsAsciiDigit(text[first]) || text[first] == '.'))
+    return std::nullopt;
   double value = 0;
   const char* end = text.data() + text.size();
   const std::from_chars_result result = std::from_chars(text.data(), end, value);

@@ -27,7 +27,6 @@ const std::array<std::vector<const char*>, 7> CentringTriplets = {{
 
 constexpr int CellValues = 7;  // the wavelength, then a, b, c, alpha, beta, gamma
 
-
 std::vector<std::string_view> Words(std::string_view text) {
   std::vector<std::string_view> words;
   std::size_t i = 0;
@@ -73,7 +72,8 @@ std::vector<Card> ReadCards(std::string_view text) {
       extended = true;
     } else if (!content.empty() && !IsWhiteSpace(raw.front())) {
       const std::string_view name = Words(content).front();
-      cards.push_back({UpperCase(name), std::string(TrimWhiteSpace(content.substr(name.size()))), line});
+      cards.push_back(
+          {UpperCase(name), std::string(TrimWhiteSpace(content.substr(name.size()))), line});
       extended = true;
     }
     continued = continues && extended;

@@ -27,7 +27,6 @@ constexpr int MaxRotationOrder = 6;
 
 const char* const AxisNames = "xyz";
 
-
 // A triplet may stand in single or double quotes, as in CIF files.
 std::string_view Unquoted(std::string_view text) {
   text = TrimWhiteSpace(text);
@@ -40,10 +39,17 @@ std::string_view Unquoted(std::string_view text) {
 // The variable a letter names (0, 1, 2), or -1.
 int AxisOf(char c) {
   switch (c) {
-    case 'x': case 'X': return 0;
-    case 'y': case 'Y': return 1;
-    case 'z': case 'Z': return 2;
-    default: return -1;
+    case 'x':
+    case 'X':
+      return 0;
+    case 'y':
+    case 'Y':
+      return 1;
+    case 'z':
+    case 'Z':
+      return 2;
+    default:
+      return -1;
   }
 }
 
@@ -75,25 +81,25 @@ class CoordinateReader {
  public:
   CoordinateReader(std::string_view text, int index) : text_(text), index_(index) {}
 
-  // The coordinate, or the reason it cannot be read.
-  std::optional<Coordinate> Read(std::string& problem) {
+  // The coordinate, or nothing and the reason in Problem().
+  std::optional<Coordinate> Read() {
     Coordinate result;
     SkipBlanks();
-    if (AtEnd()) return Fail(problem, "coordinate " + Index() + " is empty");
+    if (AtEnd()) {
+      Refuse("coordinate " + Index() + " is empty");
+      return std::nullopt;
+    }
     for (bool first = true; !AtEnd(); first = false) {
-      if (!ReadTerm(first, result, problem)) return std::nullopt;
+      if (!ReadTerm(first, result)) return std::nullopt;
       SkipBlanks();
     }
     return result;
   }
+  const std::string& Problem() const { return problem_; }
 
  private:
-  std::optional<Coordinate> Fail(std::string& problem, std::string text) {
-    problem = std::move(text);
-    return std::nullopt;
-  }
-  bool Refuse(std::string& problem, std::string text) {
-    problem = std::move(text);
+  bool Refuse(std::string text) {
+    problem_ = std::move(text);
     return false;
   }
 
@@ -120,18 +126,18 @@ class CoordinateReader {
     return true;
   }
 
-  bool ReadNumber(Number& number, std::string& problem) {
+  bool ReadNumber(Number& number) {
     const std::size_t start = pos_;
     std::size_t digits = 0;
     if (!ReadDigits(number.Numerator, digits))
-      return Refuse(problem, "a number in coordinate " + Index() + " is too long");
+      return Refuse("a number in coordinate " + Index() + " is too long");
     if (Peek() == '.') {
       ++pos_;
       long long fraction = 0;
       std::size_t fractionDigits = 0;
       if (!ReadDigits(fraction, fractionDigits))
-        return Refuse(problem, "a number in coordinate " + Index() + " is too long");
-      if (digits + fractionDigits == 0) return Refuse(problem, Unexpected());
+        return Refuse("a number in coordinate " + Index() + " is too long");
+      if (digits + fractionDigits == 0) return Refuse(Unexpected());
       number.IsDecimal = true;
       std::from_chars(text_.data() + start, text_.data() + pos_, number.Value);
       number.Spelling = text_.substr(start, pos_ - start);
@@ -142,11 +148,10 @@ class CoordinateReader {
     if (Peek() == '/') {
       ++pos_;
       SkipBlanks();
-      if (!IsAsciiDigit(Peek())) return Refuse(problem, Unexpected());
+      if (!IsAsciiDigit(Peek())) return Refuse(Unexpected());
       if (!ReadDigits(number.Denominator, digits))
-        return Refuse(problem, "a number in coordinate " + Index() + " is too long");
-      if (number.Denominator == 0)
-        return Refuse(problem, "division by zero in coordinate " + Index());
+        return Refuse("a number in coordinate " + Index() + " is too long");
+      if (number.Denominator == 0) return Refuse("division by zero in coordinate " + Index());
       number.Spelling = text_.substr(start, pos_ - start);
       return true;
     }
@@ -155,20 +160,18 @@ class CoordinateReader {
     return true;
   }
 
-  bool AddCoefficient(int axis, long long sign, const Number& number, Coordinate& result,
-                      std::string& problem) {
+  bool AddCoefficient(int axis, long long sign, const Number& number, Coordinate& result) {
     if (number.IsDecimal || number.Numerator % number.Denominator != 0)
-      return Refuse(problem, "the coefficient " + std::string(number.Spelling) + " of " +
-                                 AxisNames[axis] + " is not a whole number");
+      return Refuse("the coefficient " + std::string(number.Spelling) + " of " + AxisNames[axis] +
+                    " is not a whole number");
     long long& coefficient = result.Coefficients[static_cast<std::size_t>(axis)];
     coefficient += sign * (number.Numerator / number.Denominator);
     if (std::llabs(coefficient) > MaxCoefficient)
-      return Refuse(problem, std::string("the coefficient of ") + AxisNames[axis] + " is too large");
+      return Refuse(std::string("the coefficient of ") + AxisNames[axis] + " is too large");
     return true;
   }
 
-  bool AddTranslation(long long sign, const Number& number, Coordinate& result,
-                      std::string& problem) {
+  bool AddTranslation(long long sign, const Number& number, Coordinate& result) {
     long long twelfths = 0;
     if (number.IsDecimal) {
       const double scaled = number.Value * STBF;
@@ -181,8 +184,8 @@ class CoordinateReader {
       twelfths = -1;
     }
     if (twelfths < 0)
-      return Refuse(problem, "the translation " + std::string(number.Spelling) +
-                                 " is not a multiple of 1/12 (translations are held in twelfths)");
+      return Refuse("the translation " + std::string(number.Spelling) +
+                    " is not a multiple of 1/12 (translations are held in twelfths)");
     result.Twelfths = (result.Twelfths + sign * twelfths) % STBF;
     return true;
   }
@@ -190,23 +193,23 @@ class CoordinateReader {
   // One signed term: a variable with an optional whole coefficient
   // ("x", "2*y", "2y") or a translation ("1/2", "0.25"). Terms after the
   // first need their sign.
-  bool ReadTerm(bool first, Coordinate& result, std::string& problem) {
+  bool ReadTerm(bool first, Coordinate& result) {
     long long sign = 1;
     if (Peek() == '+' || Peek() == '-') {
       sign = Peek() == '-' ? -1 : 1;
       ++pos_;
       SkipBlanks();
     } else if (!first) {
-      return Refuse(problem, Unexpected());
+      return Refuse(Unexpected());
     }
     int axis = AxisOf(Peek());
     if (axis >= 0) {
       ++pos_;
-      return AddUnit(axis, sign, result, problem);
+      return AddUnit(axis, sign, result);
     }
-    if (!IsAsciiDigit(Peek()) && Peek() != '.') return Refuse(problem, Unexpected());
+    if (!IsAsciiDigit(Peek()) && Peek() != '.') return Refuse(Unexpected());
     Number number;
-    if (!ReadNumber(number, problem)) return false;
+    if (!ReadNumber(number)) return false;
     SkipBlanks();
     const bool product = Peek() == '*';
     if (product) {
@@ -216,22 +219,23 @@ class CoordinateReader {
     axis = AxisOf(Peek());
     if (axis >= 0) {
       ++pos_;
-      return AddCoefficient(axis, sign, number, result, problem);
+      return AddCoefficient(axis, sign, number, result);
     }
-    if (product) return Refuse(problem, Unexpected());
-    return AddTranslation(sign, number, result, problem);
+    if (product) return Refuse(Unexpected());
+    return AddTranslation(sign, number, result);
   }
 
-  bool AddUnit(int axis, long long sign, Coordinate& result, std::string& problem) {
+  bool AddUnit(int axis, long long sign, Coordinate& result) {
     Number one;
     one.Numerator = 1;
     one.Spelling = "1";
-    return AddCoefficient(axis, sign, one, result, problem);
+    return AddCoefficient(axis, sign, one, result);
   }
 
   std::string_view text_;
   int index_;
   std::size_t pos_ = 0;
+  std::string problem_;
 };
 
 using WideMatrix = std::array<long long, 9>;
@@ -288,11 +292,10 @@ std::optional<RTMx> ReadTriplet(const SourceTriplet& triplet, Status& status) {
   }
   RTMx result{};
   for (std::size_t row = 0; row < parts.size(); ++row) {
-    std::string problem;
-    const std::optional<Coordinate> coordinate =
-        CoordinateReader(parts[row], static_cast<int>(row) + 1).Read(problem);
+    CoordinateReader reader(parts[row], static_cast<int>(row) + 1);
+    const std::optional<Coordinate> coordinate = reader.Read();
     if (!coordinate) {
-      RecordSgError(status, Subject(triplet, text) + problem);
+      RecordSgError(status, Subject(triplet, text) + reader.Problem());
       return std::nullopt;
     }
     for (std::size_t column = 0; column < 3; ++column)
@@ -306,8 +309,9 @@ std::optional<RTMx> ReadTriplet(const SourceTriplet& triplet, Status& status) {
     return std::nullopt;
   }
   if (!HasCrystallographicOrder(result.R)) {
-    RecordSgError(status, Subject(triplet, text) +
-                              "the rotation part is of no crystallographic order (1, 2, 3, 4 or 6)");
+    RecordSgError(status,
+                  Subject(triplet, text) +
+                      "the rotation part is of no crystallographic order (1, 2, 3, 4 or 6)");
     return std::nullopt;
   }
   return result;

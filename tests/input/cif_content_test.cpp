@@ -18,8 +18,8 @@ TEST(ReadMeasuredNumber, DropsTheUncertaintyAndRefusesWhatIsNoNumber) {
     double value;
   };
   const std::vector<Case> numbers = {
-      {"5.4310(3)", 5.431}, {"90", 90},   {"-1.5e2", -150}, {"+2.5", 2.5},
-      {".5", 0.5},          {"5.", 5},    {"1.2(34)", 1.2}, {"120.00(12)", 120},
+      {"5.4310(3)", 5.431}, {"90", 90}, {"-1.5e2", -150}, {"+2.5", 2.5},
+      {".5", 0.5},          {"5.", 5},  {"1.2(34)", 1.2}, {"120.00(12)", 120},
   };
   for (const Case& c : numbers) {
     SCOPED_TRACE(c.text);
@@ -52,8 +52,9 @@ TEST(ReadCifContent, FindsTheOperationsUnderEachLoopName) {
   for (const char* tag : {"_space_group_symop_operation_xyz", "_space_group_symop.operation_xyz",
                           "_symmetry_equiv_pos_as_xyz", "_SYMMETRY_EQUIV.POS_AS_XYZ"}) {
     SCOPED_TRACE(tag);
-    const FileContent content = ReadWithoutError(std::string("data_test\nloop_\n_id\n") + tag +
-                                                 "\n1 'x, y, z'\n2 \"-x+1/2, y, -z\"\n3 -x,-y,-z\n");
+    const FileContent content =
+        ReadWithoutError(std::string("data_test\nloop_\n_id\n") + tag +
+                         "\n1 'x, y, z'\n2 \"-x+1/2, y, -z\"\n3 -x,-y,-z\n");
     EXPECT_EQ(content.BlockName, "test");
     EXPECT_EQ(Texts(content), (std::vector<std::string>{"x, y, z", "-x+1/2, y, -z", "-x,-y,-z"}));
     ASSERT_EQ(content.Triplets.size(), 3u);
@@ -85,7 +86,8 @@ TEST(ReadCifContent, ReadsTheFirstBlockWithOperationsAndItsCellAndNames) {
   EXPECT_EQ(Texts(content), (std::vector<std::string>{"x,y,z"}));
   ASSERT_TRUE(content.Cell.has_value());
   const CellParameters expected = {5.431, 5.431, 12.0, 90, 90, 120};
-  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_DOUBLE_EQ((*content.Cell)[i], expected[i]);
+  for (std::size_t i = 0; i < expected.size(); ++i)
+    EXPECT_DOUBLE_EQ((*content.Cell)[i], expected[i]);
   EXPECT_EQ(content.Names.HermannMauguin, "P 21/c");
   EXPECT_EQ(content.Names.Hall, "-P 2ybc");
   EXPECT_EQ(content.Names.Number, "14");
@@ -145,8 +147,9 @@ TEST(ReadCifContent, ReportsWhatCannotBeUsed) {
       {"data_a\n_cell_length_a 5\n",
        "Error: The CIF has no data block with symmetry operations (a loop of "
        "_space_group_symop_operation_xyz or _symmetry_equiv_pos_as_xyz)"},
-      {"", "Error: The CIF has no data block with symmetry operations (a loop of "
-           "_space_group_symop_operation_xyz or _symmetry_equiv_pos_as_xyz)"},
+      {"",
+       "Error: The CIF has no data block with symmetry operations (a loop of "
+       "_space_group_symop_operation_xyz or _symmetry_equiv_pos_as_xyz)"},
       {"data_a\n_symmetry_equiv_pos_as_xyz x,y,z\n_cell_angle_beta 9O.5\n",
        "Error: CIF line 3: _cell_angle_beta \"9O.5\" is not a number"},
       {"data_a\nloop_ _symmetry_equiv_pos_as_xyz 'x,y,z\n",

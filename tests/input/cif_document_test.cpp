@@ -143,8 +143,9 @@ TEST(CifDocument, ReportsSyntaxErrorsWithTheirLines) {
       {"data_a\n_tag\n\n", "Error: CIF line 2: the tag _tag has no value"},
       {"data_a\n_a 1 2\n", "Error: CIF line 2: a value without a tag"},
       {"data_a\n_a 'abc\n'\n", "Error: CIF line 2: quoted string not closed by ' on its line"},
-      {"data_a\n_a\n;text\nmore\n", "Error: CIF line 3: text field not closed by a line beginning "
-                                    "with ';'"},
+      {"data_a\n_a\n;text\nmore\n",
+       "Error: CIF line 3: text field not closed by a line beginning "
+       "with ';'"},
       {"data_a\nloop_\n_a _b\n1 2 3\n",
        "Error: CIF line 2: the loop of 2 tags has 3 values, not a whole number of packets"},
       {"data_a\nloop_\n_a\n", "Error: CIF line 2: loop_ without values"},
@@ -153,10 +154,12 @@ TEST(CifDocument, ReportsSyntaxErrorsWithTheirLines) {
       {"data_a\nsave_f\nsave_g\nsave_\n", "Error: CIF line 2: save frame f not closed by save_"},
       {"data_a\nsave_f\ndata_b\n", "Error: CIF line 2: save frame f not closed by save_"},
       {"data_a\nsave_\n", "Error: CIF line 2: save_ without a save frame to close"},
-      {"data_a\n_a $frame\n", "Error: CIF line 2: a value may not begin with '$' unless it is "
-                              "quoted"},
-      {"data_a\n_a [1 2]\n", "Error: CIF line 2: a value may not begin with '[' unless it is "
-                             "quoted"},
+      {"data_a\n_a $frame\n",
+       "Error: CIF line 2: a value may not begin with '$' unless it is "
+       "quoted"},
+      {"data_a\n_a [1 2]\n",
+       "Error: CIF line 2: a value may not begin with '[' unless it is "
+       "quoted"},
       {"data_a\nglobal_\n", "Error: CIF line 2: reserved word global_"},
       {"data_a\n_a 1\nSTOP_\n", "Error: CIF line 3: reserved word STOP_"},
       // A single quote ends a CIF 2.0 string wherever it stands.

@@ -20,7 +20,9 @@ TEST(RecogniseFileKind, TellsCifFromShelxByTheContent) {
       {"data_x\n", FileKind::Cif},
       {"# written by hand\n\n   # indented comment\nDATA_x\n", FileKind::Cif},
       {"#\\#CIF_2.0\n", FileKind::Cif},
-      {"\xEF\xBB\xBF" "data_x\n", FileKind::Cif},
+      {"\xEF\xBB\xBF"
+       "data_x\n",
+       FileKind::Cif},
       {"_cell_length_a 5\n", FileKind::Cif},
       {"loop_ _a 1\n", FileKind::Cif},
       {"data_x\n_title\n;\nTITL not a card here\n;\n", FileKind::Cif},
@@ -41,8 +43,10 @@ TEST(RecogniseFileKind, TellsCifFromShelxByTheContent) {
 
 TEST(ReadFileContent, ReadsEitherKindAndRefusesTheRest) {
   Status status;
-  const FileContent cif =
-      ReadFileContent("\xEF\xBB\xBF" "data_b\n_symmetry_equiv_pos_as_xyz x,y,z\n", status);
+  const FileContent cif = ReadFileContent(
+      "\xEF\xBB\xBF"
+      "data_b\n_symmetry_equiv_pos_as_xyz x,y,z\n",
+      status);
   EXPECT_FALSE(Failed(status)) << status.Message;
   EXPECT_EQ(cif.Kind, FileKind::Cif);
   EXPECT_EQ(cif.BlockName, "b");
@@ -57,7 +61,9 @@ TEST(ReadFileContent, ReadsEitherKindAndRefusesTheRest) {
   };
   const std::vector<Case> cases = {
       {"", "Error: The file is empty"},
-      {"\x7f" "ELF\x01\x01", "Error: The file is neither a CIF nor a SHELX file"},
+      {"\x7f"
+       "ELF\x01\x01",
+       "Error: The file is neither a CIF nor a SHELX file"},
       {"just some text\n", "Error: The file is neither a CIF nor a SHELX file"},
   };
   for (const Case& c : cases) {

@@ -79,7 +79,8 @@ TEST(ReadShelxContent, ReadsSymmCardsAndCellAndNoLattMeansCentric) {
   const FileContent content = ReadWithoutError(text);
   ASSERT_TRUE(content.Cell.has_value());
   const CellParameters expected = {5.431, 6.0, 7.25, 90, 101.5, 90};
-  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_DOUBLE_EQ((*content.Cell)[i], expected[i]);
+  for (std::size_t i = 0; i < expected.size(); ++i)
+    EXPECT_DOUBLE_EQ((*content.Cell)[i], expected[i]);
   EXPECT_EQ(content.Names.HermannMauguin, "P2(1)/c");
   EXPECT_TRUE(content.BlockName.empty());
 
@@ -113,9 +114,9 @@ TEST(ReadShelxContent, TakesANameFromTheTitleOnlyWhenItLooksLikeASymbol) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title);
-    EXPECT_EQ(ReadWithoutError(std::string(c.title) + "\nCELL 1 5 5 5 90 90 90\n")
-                  .Names.HermannMauguin,
-              c.name);
+    EXPECT_EQ(
+        ReadWithoutError(std::string(c.title) + "\nCELL 1 5 5 5 90 90 90\n").Names.HermannMauguin,
+        c.name);
   }
 }
 
@@ -125,7 +126,8 @@ TEST(ReadShelxContent, ReportsCardsThatCannotBeRead) {
     const char* message;
   };
   const std::vector<Case> cases = {
-      {"TITL\nLATT 8\n", "Error: SHELX line 2: LATT needs one lattice type from 1 to 7 or -1 to -7"},
+      {"TITL\nLATT 8\n",
+       "Error: SHELX line 2: LATT needs one lattice type from 1 to 7 or -1 to -7"},
       {"LATT 0\n", "Error: SHELX line 1: LATT needs one lattice type from 1 to 7 or -1 to -7"},
       {"LATT C\n", "Error: SHELX line 1: LATT needs one lattice type from 1 to 7 or -1 to -7"},
       {"LATT\n", "Error: SHELX line 1: LATT needs one lattice type from 1 to 7 or -1 to -7"},

@@ -77,7 +77,8 @@ TEST(ReadTriplet, RejectsWithTheOperationQuotedAndTheFaultNamed) {
        "the translation 1/8 is not a multiple of 1/12 (translations are held in twelfths)"},
       {"x,y+0.125,z",
        "the translation 0.125 is not a multiple of 1/12 (translations are held in twelfths)"},
-      {"x,y,z+0.3", "the translation 0.3 is not a multiple of 1/12 (translations are held in twelfths)"},
+      {"x,y,z+0.3",
+       "the translation 0.3 is not a multiple of 1/12 (translations are held in twelfths)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -153,8 +154,9 @@ TEST(ReadOperationList, ReadsEveryItemOrNone) {
   const std::vector<Case> failures = {
       {"", "Error: The list of operations is empty"},
       {" ; \n ;", "Error: The list of operations is empty"},
-      {"x,y,z; x,y", "Error: Operation \"x,y\": expected three coordinates separated by commas, "
-                     "found 2"},
+      {"x,y,z; x,y",
+       "Error: Operation \"x,y\": expected three coordinates separated by commas, "
+       "found 2"},
       {"x,y,z\nx,y,z+1/8",
        "Error: Operation \"x,y,z+1/8\" (line 2): the translation 1/8 is not a multiple of 1/12 "
        "(translations are held in twelfths)"},

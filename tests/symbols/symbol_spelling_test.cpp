@@ -30,18 +30,18 @@ struct ESetting {
   bool shared;  // another setting has the same e symbol and comes first
 };
 const std::vector<ESetting> ESettings = {
-    {39, "", "Aem2", false},      {39, "ba-c", "Bme2", false},   {39, "cab", "B2em", false},
-    {39, "-cba", "C2me", false},  {39, "bca", "Cm2e", false},    {39, "a-cb", "Ae2m", false},
-    {41, "", "Aea2", false},      {41, "ba-c", "Bbe2", false},   {41, "cab", "B2eb", false},
-    {41, "-cba", "C2ce", false},  {41, "bca", "Cc2e", false},    {41, "a-cb", "Ae2a", false},
-    {64, "", "Cmce", false},      {64, "ba-c", "Ccme", false},   {64, "cab", "Aema", false},
-    {64, "-cba", "Aeam", false},  {64, "bca", "Bbem", false},    {64, "a-cb", "Bmeb", false},
-    {67, "", "Cmme", false},      {67, "ba-c", "Cmme", true},    {67, "cab", "Aemm", false},
-    {67, "-cba", "Aemm", true},   {67, "bca", "Bmem", false},    {67, "a-cb", "Bmem", true},
-    {68, "1", "Ccce", false},     {68, "2", "Ccce", true},       {68, "1ba-c", "Ccce", true},
-    {68, "2ba-c", "Ccce", true},  {68, "1cab", "Aeaa", false},   {68, "2cab", "Aeaa", true},
-    {68, "1-cba", "Aeaa", true},  {68, "2-cba", "Aeaa", true},   {68, "1bca", "Bbeb", false},
-    {68, "2bca", "Bbeb", true},   {68, "1a-cb", "Bbeb", true},   {68, "2a-cb", "Bbeb", true},
+    {39, "", "Aem2", false},     {39, "ba-c", "Bme2", false}, {39, "cab", "B2em", false},
+    {39, "-cba", "C2me", false}, {39, "bca", "Cm2e", false},  {39, "a-cb", "Ae2m", false},
+    {41, "", "Aea2", false},     {41, "ba-c", "Bbe2", false}, {41, "cab", "B2eb", false},
+    {41, "-cba", "C2ce", false}, {41, "bca", "Cc2e", false},  {41, "a-cb", "Ae2a", false},
+    {64, "", "Cmce", false},     {64, "ba-c", "Ccme", false}, {64, "cab", "Aema", false},
+    {64, "-cba", "Aeam", false}, {64, "bca", "Bbem", false},  {64, "a-cb", "Bmeb", false},
+    {67, "", "Cmme", false},     {67, "ba-c", "Cmme", true},  {67, "cab", "Aemm", false},
+    {67, "-cba", "Aemm", true},  {67, "bca", "Bmem", false},  {67, "a-cb", "Bmem", true},
+    {68, "1", "Ccce", false},    {68, "2", "Ccce", true},     {68, "1ba-c", "Ccce", true},
+    {68, "2ba-c", "Ccce", true}, {68, "1cab", "Aeaa", false}, {68, "2cab", "Aeaa", true},
+    {68, "1-cba", "Aeaa", true}, {68, "2-cba", "Aeaa", true}, {68, "1bca", "Bbeb", false},
+    {68, "2bca", "Bbeb", true},  {68, "1a-cb", "Bbeb", true}, {68, "2a-cb", "Bbeb", true},
 };
 
 TEST_F(SymbolSpelling, FindsEverySettingByItsESymbol) {
@@ -67,12 +67,24 @@ TEST_F(SymbolSpelling, ASharedESymbolFindsTheFirstOrTheNamedSetting) {
     const char* row;
   };
   const std::vector<Case> cases = {
-      {"Cmme", "67"},          {"C m m e", "67"},       {"cmme", "67"},
-      {"Cmme:ba-c", "67:ba-c"}, {"Ccce", "68:1"},       {"Ccce:2", "68:2"},
-      {"CcceZ", "68:2"},        {"CcceS", "68:1"},      {"Ccce:ba-c", "68:1ba-c"},
-      {"Ccce:2ba-c", "68:2ba-c"}, {"Aeaa:2-cba", "68:2-cba"}, {"Bmem:a-cb", "67:a-cb"},
-      {"Cmme:cab", "none"},     {"Cmce:ba-c", "none"},  {"Cmce:2", "none"},
-      {"Aem2:cab", "none"},     {"Pmme", "none"},       {"Ceee", "none"},
+      {"Cmme", "67"},
+      {"C m m e", "67"},
+      {"cmme", "67"},
+      {"Cmme:ba-c", "67:ba-c"},
+      {"Ccce", "68:1"},
+      {"Ccce:2", "68:2"},
+      {"CcceZ", "68:2"},
+      {"CcceS", "68:1"},
+      {"Ccce:ba-c", "68:1ba-c"},
+      {"Ccce:2ba-c", "68:2ba-c"},
+      {"Aeaa:2-cba", "68:2-cba"},
+      {"Bmem:a-cb", "67:a-cb"},
+      {"Cmme:cab", "none"},
+      {"Cmce:ba-c", "none"},
+      {"Cmce:2", "none"},
+      {"Aem2:cab", "none"},
+      {"Pmme", "none"},
+      {"Ceee", "none"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.symbol);
