@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "symbols/extension.h"
+#include "symbols/symbol_spelling.h"
 
 namespace tolvex {
 
@@ -294,7 +295,10 @@ void MonoclinicFullForm(int axis, const char* name, char* out, std::size_t size)
   out[length] = '\0';
 }
 
-const TabSgNameRow* FindSettingRow(const char* symbol, int convention, Status& status) {
+namespace {
+
+// The lookup of the table's own spellings.
+const TabSgNameRow* FindTabulatedRow(const char* symbol, int convention, Status& status) {
   Query q;
   q.Convention = NormalizeConvention(convention);
   if (q.Convention == 0 || symbol == nullptr) return nullptr;
@@ -365,6 +369,12 @@ const TabSgNameRow* FindSettingRow(const char* symbol, int convention, Status& s
   if (length + 2 > MaxNameLength) return nullptr;
   MonoclinicFullForm(axis, name, full, sizeof full);
   return ScanTable(q, full, true, corrupt, status);
+}
+
+}  // namespace
+
+const TabSgNameRow* FindSettingRow(const char* symbol, int convention, Status& status) {
+  return FindRespelledRow(symbol, convention, FindTabulatedRow, status);
 }
 
 int SettingCode(const TabSgNameRow& row, Status& status) {

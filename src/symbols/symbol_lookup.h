@@ -10,7 +10,8 @@
 namespace tolvex {
 
 // convention: 'A'/'a' (also 0 or white space) or 'I'/'i'/'1'; null when the
-// symbol is unknown. Records a message only for a corrupt table.
+// symbol is unknown. Records a message only for a corrupt table. Screw axes in
+// parentheses and e-glide symbols are understood too (symbol_spelling.h).
 const TabSgNameRow* FindSettingRow(const char* symbol, int convention, Status& status);
 
 // The number whose Schoenflies symbol the name spells, or -1.

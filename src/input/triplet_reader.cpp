@@ -1,0 +1,355 @@
+// Reading symmetry operations written as coordinate triplets ("-x+1/2,y,-z")
+// into exact Seitz matrices, one at a time or as a list separated by ';' or line ends.
+#include "input/triplet_reader.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "input/text_scan.h"
+
+namespace tolvex {
+
+namespace {
+
+// Longer numbers are no crystallographer's; the bound keeps every sum exact.
+constexpr std::size_t MaxDigits = 9;
+// Rotation parts in skewed bases carry entries beyond 1, but never many
+// times beyond; the bound keeps determinants and powers within 64 bits.
+constexpr long long MaxCoefficient = 100;
+// A decimal translation stands for the multiple of 1/12 it is this close to
+// (0.3333 for 1/3, 0.8333 for 5/6).
+constexpr double DecimalTolerance = 1e-4;
+// Every crystallographic rotation returns to the identity after at most six steps.
+constexpr int MaxRotationOrder = 6;
+
+const char* const AxisNames = "xyz";
+
+// A triplet may stand in single or double quotes, as in CIF files.
+std::string_view Unquoted(std::string_view text) {
+  text = TrimWhiteSpace(text);
+  if (text.size() >= 2 && (text.front() == '\'' || text.front() == '"') &&
+      text.back() == text.front())
+    text = TrimWhiteSpace(text.substr(1, text.size() - 2));
+  return text;
+}
+
+// The variable a letter names (0, 1, 2), or -1.
+int AxisOf(char c) {
+  switch (c) {
+    case 'x':
+    case 'X':
+      return 0;
+    case 'y':
+    case 'Y':
+      return 1;
+    case 'z':
+    case 'Z':
+      return 2;
+    default:
+      return -1;
+  }
+}
+
+// A printable character as itself, any other byte as its code.
+std::string CharacterName(char c) {
+  const unsigned char byte = static_cast<unsigned char>(c);
+  if (byte > ' ' && byte < 0x7f) return std::string("'") + c + "'";
+  char code[8];
+  std::snprintf(code, sizeof code, "0x%02x", byte);
+  return code;
+}
+
+// A number as written: whole, a fraction of whole numbers, or a decimal.
+struct Number {
+  long long Numerator = 0;
+  long long Denominator = 1;
+  bool IsDecimal = false;
+  double Value = 0;
+  std::string_view Spelling;
+};
+
+// The reading of one coordinate: coefficients of x, y, z and the translation.
+struct Coordinate {
+  std::array<long long, 3> Coefficients{};
+  long long Twelfths = 0;
+};
+
+class CoordinateReader {
+ public:
+  CoordinateReader(std::string_view text, int index) : text_(text), index_(index) {}
+
+  // The coordinate, or nothing and the reason in Problem().
+  std::optional<Coordinate> Read() {
+    Coordinate result;
+    SkipBlanks();
+    if (AtEnd()) {
+      Refuse("coordinate " + Index() + " is empty");
+      return std::nullopt;
+    }
+    for (bool first = true; !AtEnd(); first = false) {
+      if (!ReadTerm(first, result)) return std::nullopt;
+      SkipBlanks();
+    }
+    return result;
+  }
+  const std::string& Problem() const { return problem_; }
+
+ private:
+  bool Refuse(std::string text) {
+    problem_ = std::move(text);
+    return false;
+  }
+
+  std::string Index() const { return std::to_string(index_); }
+  bool AtEnd() const { return pos_ >= text_.size(); }
+  char Peek() const { return AtEnd() ? '\0' : text_[pos_]; }
+  void SkipBlanks() {
+    while (!AtEnd() && IsWhiteSpace(text_[pos_])) ++pos_;
+  }
+  std::string Unexpected() const {
+    if (AtEnd()) return "coordinate " + Index() + " ends too early";
+    return "unexpected character " + CharacterName(Peek()) + " in coordinate " + Index();
+  }
+
+  // Digits from the current position; false when there are too many.
+  bool ReadDigits(long long& value, std::size_t& count) {
+    value = 0;
+    count = 0;
+    while (IsAsciiDigit(Peek())) {
+      if (++count > MaxDigits) return false;
+      value = value * 10 + (text_[pos_] - '0');
+      ++pos_;
+    }
+    return true;
+  }
+
+  bool ReadNumber(Number& number) {
+    const std::size_t start = pos_;
+    std::size_t digits = 0;
+    if (!ReadDigits(number.Numerator, digits))
+      return Refuse("a number in coordinate " + Index() + " is too long");
+    if (Peek() == '.') {
+      ++pos_;
+      long long fraction = 0;
+      std::size_t fractionDigits = 0;
+      if (!ReadDigits(fraction, fractionDigits))
+        return Refuse("a number in coordinate " + Index() + " is too long");
+      if (digits + fractionDigits == 0) return Refuse(Unexpected());
+      number.IsDecimal = true;
+      std::from_chars(text_.data() + start, text_.data() + pos_, number.Value);
+      number.Spelling = text_.substr(start, pos_ - start);
+      return true;
+    }
+    const std::size_t end = pos_;
+    SkipBlanks();
+    if (Peek() == '/') {
+      ++pos_;
+      SkipBlanks();
+      if (!IsAsciiDigit(Peek())) return Refuse(Unexpected());
+      if (!ReadDigits(number.Denominator, digits))
+        return Refuse("a number in coordinate " + Index() + " is too long");
+      if (number.Denominator == 0) return Refuse("division by zero in coordinate " + Index());
+      number.Spelling = text_.substr(start, pos_ - start);
+      return true;
+    }
+    pos_ = end;
+    number.Spelling = text_.substr(start, end - start);
+    return true;
+  }
+
+  bool AddCoefficient(int axis, long long sign, const Number& number, Coordinate& result) {
+    if (number.IsDecimal || number.Numerator % number.Denominator != 0)
+      return Refuse("the coefficient " + std::string(number.Spelling) + " of " + AxisNames[axis] +
+                    " is not a whole number");
+    long long& coefficient = result.Coefficients[static_cast<std::size_t>(axis)];
+    coefficient += sign * (number.Numerator / number.Denominator);
+    if (std::llabs(coefficient) > MaxCoefficient)
+      return Refuse(std::string("the coefficient of ") + AxisNames[axis] + " is too large");
+    return true;
+  }
+
+  bool AddTranslation(long long sign, const Number& number, Coordinate& result) {
+    long long twelfths = 0;
+    if (number.IsDecimal) {
+      const double scaled = number.Value * STBF;
+      twelfths = std::llround(scaled);
+      if (std::fabs(scaled - static_cast<double>(twelfths)) > DecimalTolerance * STBF)
+        twelfths = -1;
+    } else if ((number.Numerator * STBF) % number.Denominator == 0) {
+      twelfths = number.Numerator * STBF / number.Denominator;
+    } else {
+      twelfths = -1;
+    }
+    if (twelfths < 0)
+      return Refuse("the translation " + std::string(number.Spelling) +
+                    " is not a multiple of 1/12 (translations are held in twelfths)");
+    result.Twelfths = (result.Twelfths + sign * twelfths) % STBF;
+    return true;
+  }
+
+  // One signed term: a variable with an optional whole coefficient
+  // ("x", "2*y", "2y") or a translation ("1/2", "0.25"). Terms after the
+  // first need their sign.
+  bool ReadTerm(bool first, Coordinate& result) {
+    long long sign = 1;
+    if (Peek() == '+' || Peek() == '-') {
+      sign = Peek() == '-' ? -1 : 1;
+      ++pos_;
+      SkipBlanks();
+    } else if (!first) {
+      return Refuse(Unexpected());
+    }
+    int axis = AxisOf(Peek());
+    if (axis >= 0) {
+      ++pos_;
+      return AddUnit(axis, sign, result);
+    }
+    if (!IsAsciiDigit(Peek()) && Peek() != '.') return Refuse(Unexpected());
+    Number number;
+    if (!ReadNumber(number)) return false;
+    SkipBlanks();
+    const bool product = Peek() == '*';
+    if (product) {
+      ++pos_;
+      SkipBlanks();
+    }
+    axis = AxisOf(Peek());
+    if (axis >= 0) {
+      ++pos_;
+      return AddCoefficient(axis, sign, number, result);
+    }
+    if (product) return Refuse(Unexpected());
+    return AddTranslation(sign, number, result);
+  }
+
+  bool AddUnit(int axis, long long sign, Coordinate& result) {
+    Number one;
+    one.Numerator = 1;
+    one.Spelling = "1";
+    return AddCoefficient(axis, sign, one, result);
+  }
+
+  std::string_view text_;
+  int index_;
+  std::size_t pos_ = 0;
+  std::string problem_;
+};
+
+using WideMatrix = std::array<long long, 9>;
+
+WideMatrix WideProduct(const WideMatrix& a, const WideMatrix& b) {
+  WideMatrix result{};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      for (int k = 0; k < 3; ++k) result[3 * i + j] += a[3 * i + k] * b[3 * k + j];
+  return result;
+}
+
+// True when some power up to the sixth is the identity: the rotation has one
+// of the crystallographic orders 1, 2, 3, 4 or 6 (no integer matrix of order 5 exists).
+bool HasCrystallographicOrder(const RotMx& R) {
+  WideMatrix base{};
+  WideMatrix identity{};
+  for (std::size_t i = 0; i < 9; ++i) {
+    base[i] = R[i];
+    identity[i] = IdentityRotMx[i];
+  }
+  WideMatrix power = base;
+  for (int order = 1; order <= MaxRotationOrder; ++order) {
+    if (power == identity) return true;
+    power = WideProduct(power, base);
+  }
+  return false;
+}
+
+std::string Subject(const SourceTriplet& triplet, std::string_view text) {
+  std::string subject = "Error: Operation \"" + std::string(text) + "\"";
+  if (triplet.Line > 0) subject += " (line " + std::to_string(triplet.Line) + ")";
+  return subject + ": ";
+}
+
+}  // namespace
+
+std::optional<RTMx> ReadTriplet(const SourceTriplet& triplet, Status& status) {
+  const std::string_view text = Unquoted(triplet.Text);
+  std::array<std::string_view, 3> parts;
+  std::size_t count = 0;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && text[i] != ',') continue;
+    if (count < parts.size()) parts[count] = text.substr(start, i - start);
+    ++count;
+    start = i + 1;
+  }
+  if (count != parts.size()) {
+    RecordSgError(status, Subject(triplet, text) +
+                              "expected three coordinates separated by commas, found " +
+                              std::to_string(count));
+    return std::nullopt;
+  }
+  RTMx result{};
+  for (std::size_t row = 0; row < parts.size(); ++row) {
+    CoordinateReader reader(parts[row], static_cast<int>(row) + 1);
+    const std::optional<Coordinate> coordinate = reader.Read();
+    if (!coordinate) {
+      RecordSgError(status, Subject(triplet, text) + reader.Problem());
+      return std::nullopt;
+    }
+    for (std::size_t column = 0; column < 3; ++column)
+      result.R[3 * row + column] = static_cast<int>(coordinate->Coefficients[column]);
+    result.T[row] = PositiveRemainder(static_cast<int>(coordinate->Twelfths), STBF);
+  }
+  const int determinant = RotationDeterminant(result.R);
+  if (determinant != 1 && determinant != -1) {
+    RecordSgError(status, Subject(triplet, text) + "the rotation part has determinant " +
+                              std::to_string(determinant) + ", not +1 or -1");
+    return std::nullopt;
+  }
+  if (!HasCrystallographicOrder(result.R)) {
+    RecordSgError(status,
+                  Subject(triplet, text) +
+                      "the rotation part is of no crystallographic order (1, 2, 3, 4 or 6)");
+    return std::nullopt;
+  }
+  return result;
+}
+
+std::vector<SourceTriplet> SplitOperationText(std::string_view text) {
+  const bool manyLines = TrimWhiteSpace(text).find_first_of("\r\n") != std::string_view::npos;
+  std::vector<SourceTriplet> items;
+  int line = 1;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    const bool lineEnd = i < text.size() && (text[i] == '\n' || text[i] == '\r');
+    if (i < text.size() && text[i] != ';' && !lineEnd) continue;
+    const std::string_view item = TrimWhiteSpace(text.substr(start, i - start));
+    if (!item.empty()) items.push_back({std::string(item), manyLines ? line : 0});
+    // A CR LF pair ends one line.
+    if (lineEnd && !(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) ++line;
+    start = i + 1;
+  }
+  return items;
+}
+
+OperationList ReadTriplets(const std::vector<SourceTriplet>& triplets, Status& status) {
+  OperationList list;
+  if (triplets.empty()) {
+    RecordSgError(status, "Error: The list of operations is empty");
+    return list;
+  }
+  for (const SourceTriplet& triplet : triplets) {
+    const std::optional<RTMx> operation = ReadTriplet(triplet, status);
+    if (!operation) return OperationList{};
+    list.Operations.push_back(*operation);
+  }
+  return list;
+}
+
+OperationList ReadOperationList(std::string_view text, Status& status) {
+  return ReadTriplets(SplitOperationText(text), status);
+}
+
+}  // namespace tolvex
