@@ -62,8 +62,13 @@ int Fail(Status& status, const char* message, int index, int& errorIndex) {
 int FindOperatorParenthesis(const char* text) {
   for (int i = 0; text[i] != '\0'; ++i) {
     if (text[i] != '(') continue;
-    for (int j = i + 1; text[j] != '\0' && text[j] != ')'; ++j)
-      if (std::isalpha(static_cast<unsigned char>(text[j]))) return i;
+    bool letter = false;
+    bool comma = false;
+    for (int j = i + 1; text[j] != '\0' && text[j] != ')'; ++j) {
+      letter = letter || std::isalpha(static_cast<unsigned char>(text[j]));
+      comma = comma || text[j] == ',';
+    }
+    if (letter && comma) return i;
   }
   return -1;
 }

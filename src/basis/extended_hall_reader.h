@@ -9,8 +9,9 @@
 namespace tolvex {
 
 // The index of the parenthesis that opens the operator V: the first one
-// whose contents hold a letter (the digits of an origin shift never do), or
-// -1 when the text is a plain Hall symbol.
+// whose contents hold a letter and a comma, as a triplet does and the digits
+// of an origin shift never do; -1 when the text is a plain Hall symbol, whose
+// parentheses (letters among digits included) the Hall parser judges alone.
 int FindOperatorParenthesis(const char* text);
 
 // The operator of a triplet such as "1/2*x+1/2*y,1/2*x-1/2*y,-z" or
