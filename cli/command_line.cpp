@@ -63,7 +63,8 @@ bool AddSymbol(const char* argument, RunOptions& options) {
   entry = SettingEntry{};
   entry.SymbolText = argument;
   entry.Convention = options.ReadingMode;
-  // After -Hall a number still names a table setting.
+  // After -Hall a number still names a table setting; a list of operations
+  // or a path that begins with a digit is never looked up.
   if (entry.Convention == 'H' && std::isdigit(static_cast<unsigned char>(*argument)))
     entry.Convention = 'A';
   return true;
@@ -111,6 +112,12 @@ bool ReadArguments(int argc, char** argv, RunOptions& options) {
     const char* arg = argv[i];
     if (CompareNoCase(arg, "-Hall") == 0) {
       options.ReadingMode = 'H';
+      options.Convention = 0;
+    } else if (CompareNoCase(arg, "-Ops") == 0) {
+      options.ReadingMode = 'O';
+      options.Convention = 0;
+    } else if (CompareNoCase(arg, "-Read") == 0) {
+      options.ReadingMode = 'R';
       options.Convention = 0;
     } else if (CompareNoCase(arg, "-VolA") == 0) {
       options.ReadingMode = options.Convention = 'A';

@@ -12,7 +12,9 @@ namespace tolvex {
 
 // One space-group symbol of the command line (setting A or B).
 struct SettingEntry {
-  int Convention;          // 'A' or 'I' (table lookup) or 'H' (Hall symbol)
+  // 'A' or 'I' (table lookup), 'H' (Hall symbol), 'O' (list of operations)
+  // or 'R' (path of a file that lists them)
+  int Convention;
   const char* SymbolText;  // points into the argument (or a constant table)
   const TabSgNameRow* TableRow;
   const TabSgNameRow* ReferenceRow;
@@ -27,7 +29,7 @@ struct RunOptions {
   int CIF, XYZ, AllXYZ, Maple, Space, Shelx, Schakal, hklList, Standard, Verbose, Verify,
       ClearError;
   int TableRequest;  // 0 none, -1 whole table, 1..230 one number
-  int ReadingMode;   // 'A', 'I' or 'H'
+  int ReadingMode;   // 'A', 'I', 'H', 'O' or 'R'
   int Convention;    // letter of the last -VolA/-VolI/-Vol1, 0 when none
   int UnitCellCount;  // values read from -UnitCell=, 0 when not given
   std::array<double, MaxUnitCellValues> UnitCell;  // lengths, then angles in radians

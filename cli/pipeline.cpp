@@ -4,11 +4,14 @@
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "basis/change_of_basis.h"
 #include "basis/reference_search.h"
 #include "cli/report.h"
+#include "basis/operations_basis_change.h"
 #include "group/completion.h"
+#include "group/given_basis_record.h"
 #include "group/hall_parser.h"
 #include "output/export_formats.h"
 #include "output/group_listing.h"
@@ -22,6 +25,7 @@ namespace tolvex {
 namespace {
 
 constexpr double RadiansToDegrees = 57.29577951308232;
+constexpr double DegreesToRadians = 0.017453292519943295;
 constexpr int hklLimit = 4;
 
 // Reports a pending failure; false when the run ends there (no -ClearError).
@@ -51,16 +55,101 @@ void ShowHallSymbolError(const char* hallSymbol, int position, const Status& sta
   std::printf("%s\n", status.Message.c_str());
 }
 
+// Reads the operations of a setting given by them, before anything of the
+// setting is printed; false when the run ends, whatever -ClearError says,
+// since there is no group to go on with.
+bool ReadGiven(RunState& run, int index) {
+  int mark = 0;
+  const SettingEntry& entry = run.Options.Settings[index];
+  if (ReadGivenSetting(entry, run.Given[index], mark, run.Failure)) return true;
+  if (mark > 0)
+    ShowHallSymbolError(entry.SymbolText, mark, run.Failure);
+  else
+    ReportFatal(run.Failure.Message.c_str(), run.Output);
+  return false;
+}
+
+// A file's cell is setting A's cell when -UnitCell= gives none.
+void AdoptFileCell(RunState& run, int index) {
+  RunOptions& options = run.Options;
+  const GivenSetting& given = run.Given[index];
+  if (index != 0 || options.UnitCellCount != 0 || !given.Cell) return;
+  for (int i = 0; i < MaxUnitCellValues; ++i)
+    options.UnitCell[i] = (*given.Cell)[i] * (i < 3 ? 1.0 : DegreesToRadians);
+  options.UnitCellCount = MaxUnitCellValues;
+  LoadUnitCell(options, run.CellA);
+}
+
+// What the file calls its group, right after the line that names the
+// setting, and the data block the operations came from.
+void PrintFileNames(RunState& run, int index) {
+  const GivenSetting& given = run.Given[index];
+  if (!given.Active) return;
+  const FileNameVerdict verdict = JudgeFileName(given, run.Failure);
+  if (!verdict.Name.empty()) {
+    std::printf("Name in file  %s  ", verdict.Name.c_str());
+    if (verdict.Agrees) {
+      std::fputs("agrees\n", stdout);
+    } else {
+      std::fputs("names ", stdout);
+      if (verdict.NamedRow != nullptr)
+        PrintSettingRow(*verdict.NamedRow, 0, 0, stdout);
+      else
+        std::fputs("no table setting", stdout);
+      std::fputs(", but the operations are ", stdout);
+      const TabSgNameRow* found = run.Groups[index].TabSgName;
+      if (found != nullptr && !given.UnnamedBasis)
+        PrintSettingRow(*found, 0, 0, stdout);
+      else
+        std::fputs(given.HallSymbol.c_str(), stdout);
+      std::fputc('\n', stdout);
+    }
+  }
+  if (!given.BlockName.empty()) std::printf("Data block   %s\n", given.BlockName.c_str());
+}
+
+// A group in a basis the classification does not know: its operations as
+// given, the invariants of its reference setting, and the extended Hall
+// symbol; false when the run ends.
+bool DescribeUnnamedBasis(RunState& run, int index) {
+  const RunOptions& options = run.Options;
+  const GivenSetting& given = run.Given[index];
+  Tolvex& group = run.Groups[index];
+  Tolvex& reference = run.VerifyRecord;
+  EquipRecord(reference, run.VerifyStorage);
+  ClearTolvex(reference);
+  if (ReadHallSymbol(given.Reference.ReferenceRow->HallSymbol, reference, run.Failure) < 0 ||
+      Failed(run.Failure) || CompleteTolvex(reference, run.Failure) != 0)
+    return Check(run, true);
+  StoreGivenBasis(given.Group, reference, group, run.Failure);
+  if (!Check(run, false)) return false;
+  // The export for the visualisation module names the group by its Hall
+  // symbol, when the extended one fits the record's field.
+  if (given.HallSymbol.size() < group.HallSymbol.size())
+    given.HallSymbol.copy(group.HallSymbol.data(), given.HallSymbol.size());
+  if (options.Space) return true;
+  std::printf("Hall Symbol  %s\n", given.HallSymbol.c_str());
+  PrintFileNames(run, index);
+  WriteUnnamedBasisListing(group, options.XYZ, options.Verbose, stdout, run.Failure);
+  return Check(run, false);
+}
+
 // Builds and completes the group of the setting and prints its description;
 // false when the run ends.
 bool BuildGroup(RunState& run, int index) {
   const RunOptions& options = run.Options;
   SettingEntry& entry = run.Options.Settings[index];
   Tolvex& group = run.Groups[index];
+  const GivenSetting& given = run.Given[index];
 
   const char* hallSymbol = entry.SymbolText;
   const TabSgNameRow* row = nullptr;
-  if (entry.Convention != 'H') {
+  if (given.Active) {
+    entry.TableRow = nullptr;
+    if (given.UnnamedBasis) return DescribeUnnamedBasis(run, index);
+    // Described exactly as -Hall describes the group's own Hall symbol.
+    hallSymbol = given.HallSymbol.c_str();
+  } else if (entry.Convention != 'H') {
     row = FindSettingRow(entry.SymbolText, entry.Convention, run.Failure);
     if (row == nullptr) {
       ReportStatus(run.Failure, true, false);
@@ -89,6 +178,7 @@ bool BuildGroup(RunState& run, int index) {
       PrintSpaceGroupLine(*group.TabSgName);
     else
       std::printf("Hall Symbol  %s\n", group.HallSymbol.data());
+    PrintFileNames(run, index);
   }
   if (!Check(run, false)) return false;
 
@@ -146,8 +236,15 @@ bool FindReference(RunState& run, int index) {
   SettingEntry& entry = run.Options.Settings[index];
   const Tolvex& group = run.Groups[index];
 
-  entry.ReferenceRow = FindReferenceSpaceGroup(group, entry.CBMx, entry.InvCBMx, run.Failure);
-  if (!Check(run, false)) return false;
+  const GivenSetting& given = run.Given[index];
+  if (given.UnnamedBasis) {
+    entry.ReferenceRow = given.Reference.ReferenceRow;
+    entry.CBMx = given.Reference.CBMx;
+    entry.InvCBMx = given.Reference.InvCBMx;
+  } else {
+    entry.ReferenceRow = FindReferenceSpaceGroup(group, entry.CBMx, entry.InvCBMx, run.Failure);
+    if (!Check(run, false)) return false;
+  }
   if (entry.ReferenceRow == nullptr) return true;
 
   if (options.Verbose || options.Verify) {
@@ -172,6 +269,30 @@ bool FindReference(RunState& run, int index) {
     entry.ReferenceRow = nullptr;
   }
   return true;
+}
+
+// Setting B in a basis the classification does not know: A's group carried
+// into it must be B's as given, operation for operation. False when the run ends.
+bool VerifyIntoUnnamedBasis(RunState& run, const RTMx& CBMx, const RTMx& InvCBMx) {
+  const Tolvex& a = run.Groups[0];
+  std::vector<RTMx> operations;
+  // The record of a named basis lists one operation per centring vector and
+  // inversion pair; the closure restores the rest.
+  for (int k = 0; k < a.ListSize; ++k) operations.push_back(a.ListSeitzMx[k]);
+  for (int v = 1; v < a.Lattice->VectorCount; ++v)
+    operations.push_back(RTMx{IdentityRotMx, a.Lattice->Vectors[v]});
+  if (a.CentricCode == -1) operations.push_back(RTMx{{-1, 0, 0, 0, -1, 0, 0, 0, -1}, {0, 0, 0}});
+  OperationGroup source;
+  OperationGroup carried;
+  if (CloseOperations(operations, source, run.Failure) &&
+      ChangeOperationsBasis(source, CBMx, InvCBMx, carried, run.Failure) &&
+      SameOperations(carried, run.Given[1].Group)) {
+    std::fputs("Verify O.K.\n", stdout);
+    return true;
+  }
+  std::printf("Hall Symbol  %s\n", run.Given[1].HallSymbol.c_str());
+  RecordSgError(run.Failure, "Verify Error: Wrong CBMx/InvCBMx");
+  return Check(run, true);
 }
 
 // With -Standard the reference setting becomes setting B, named by the
@@ -202,8 +323,23 @@ bool ReduceProductToBaseFactors(RTMx& product) {
 
 }  // namespace
 
+void LoadUnitCell(const RunOptions& options, UnitCell& cell) {
+  cell = UnitCell{};
+  cell.a = options.UnitCell[0];
+  cell.b = options.UnitCell[1];
+  cell.c = options.UnitCell[2];
+  cell.alpha = options.UnitCell[3];
+  cell.beta = options.UnitCell[4];
+  cell.gamma = options.UnitCell[5];
+  cell.SinStale = cell.CosStale = 1;
+}
+
 bool ProcessSetting(RunState& run, int index) {
   const RunOptions& options = run.Options;
+  if (IsGivenByOperations(options.Settings[index])) {
+    if (!ReadGiven(run, index)) return false;
+    AdoptFileCell(run, index);
+  }
   if (index > 0) std::fputc('\n', stdout);
   const bool twoSettings = options.SettingCount == 2 || options.Standard;
   if (twoSettings) std::printf("Setting %c:\n\n", 'A' + index);
@@ -240,7 +376,9 @@ int CompareSettings(RunState& run) {
   WriteChangeOfBasis(CBMx, InvCBMx, options.Maple, stdout, run.Failure);
   if (!Check(run, false)) return 1;
 
-  if (options.Verify) {
+  if (options.Verify && run.Given[1].UnnamedBasis) {
+    if (!VerifyIntoUnnamedBasis(run, CBMx, InvCBMx)) return 1;
+  } else if (options.Verify) {
     const Tolvex& verify = TransformForVerification(run, run.Groups[0], CBMx, InvCBMx);
     if (Failed(run.Failure)) {
       if (!Check(run, true)) return 1;
@@ -257,8 +395,12 @@ int CompareSettings(RunState& run) {
   if (options.UnitCellCount > 0) {
     std::fputc('\n', stdout);
     // An impossible cell ends the run whatever -ClearError says.
-    if (TransformUnitCell(run.CellA, options.UnitCellCount, run.CellB, run.Groups[0], InvCBMx,
-                          run.Failure) != 0) {
+    const int carried =
+        run.Given[0].UnnamedBasis
+            ? CarryUnitCell(run.CellA, run.CellB, InvCBMx, run.Failure)
+            : TransformUnitCell(run.CellA, options.UnitCellCount, run.CellB, run.Groups[0],
+                                InvCBMx, run.Failure);
+    if (carried != 0) {
       ReportStatus(run.Failure, false, true);
       return 1;
     }

@@ -6,6 +6,7 @@
 
 #include "basis/unit_cell.h"
 #include "cli/command_line.h"
+#include "cli/given_setting.h"
 #include "cli/report.h"
 #include "core/status.h"
 #include "group/tolvex.h"
@@ -27,11 +28,15 @@ struct RunState {
   OutputState Output;
   std::array<Tolvex, MaxSettings> Groups;
   std::array<GroupStorage, MaxSettings> Storage;
+  std::array<GivenSetting, MaxSettings> Given;
   Tolvex VerifyRecord;
   GroupStorage VerifyStorage;
   UnitCell CellA;
   UnitCell CellB;
 };
+
+// The cell of the options (-UnitCell=) as setting A's cell.
+void LoadUnitCell(const RunOptions& options, UnitCell& cell);
 
 // Runs setting `index` through the pipeline; with -Standard it may append
 // the reference setting as setting B. False when the run ends there, with status 1.

@@ -46,6 +46,8 @@ void PrintUsage(OutputState& output) {
       "-v                be more verbose",
       "-Verify           debug option: verify transformations",
       "-ClearError       debug option: clear errors and continue",
+      "-Ops              symbols are lists of operations (\"x,y,z; -x,-y,z\")",
+      "-Read             symbols are CIF or SHELX files (- for standard input)",
   };
   FlushOutput(output);
   std::fprintf(stderr, "usage: %s [options] [SpaceGroupName_or_# [SpaceGroupName_or_#]]\n",
@@ -58,6 +60,8 @@ void PrintUsage(OutputState& output) {
   std::fprintf(stderr, "          %s -Hall \"-F 4y 2\" -Standard\n", ProgramName);
   std::fprintf(stderr, "          %s -VolI 15 -VolA 15\n", ProgramName);
   std::fprintf(stderr, "          %s -ListTable=68\n", ProgramName);
+  std::fprintf(stderr, "          %s -Ops \"x,y,z; -x,y+1/2,-z+1/2\" -Standard\n", ProgramName);
+  std::fprintf(stderr, "          %s -Read structure.cif -Standard\n", ProgramName);
 }
 
 int FinishRun(int status, OutputState& output) {

@@ -15,17 +15,6 @@ namespace tolvex {
 
 namespace {
 
-void LoadUnitCell(const RunOptions& options, UnitCell& cell) {
-  cell = UnitCell{};
-  cell.a = options.UnitCell[0];
-  cell.b = options.UnitCell[1];
-  cell.c = options.UnitCell[2];
-  cell.alpha = options.UnitCell[3];
-  cell.beta = options.UnitCell[4];
-  cell.gamma = options.UnitCell[5];
-  cell.SinStale = cell.CosStale = 1;
-}
-
 int Run(int argc, char** argv) {
   const std::unique_ptr<RunState> state = std::make_unique<RunState>();
   RunState& run = *state;

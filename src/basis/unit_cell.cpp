@@ -225,6 +225,10 @@ int HarmonizeSgLatCon(const Tolvex& group, UnitCell& cell, int valueCount, Statu
 int TransformUnitCell(UnitCell& cellA, int valueCount, UnitCell& cellB, const Tolvex& groupA,
                       const RTMx& InvCBMx, Status& status) {
   if (HarmonizeSgLatCon(groupA, cellA, valueCount, status) != 0) return -1;
+  return CarryUnitCell(cellA, cellB, InvCBMx, status);
+}
+
+int CarryUnitCell(UnitCell& cellA, UnitCell& cellB, const RTMx& InvCBMx, Status& status) {
   cellA.SinStale = 1;
   cellA.CosStale = 1;
   if (!IsFiniteCell(cellA) || ReciprocalCell(cellA, &cellB) != 0) {

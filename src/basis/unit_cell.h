@@ -16,8 +16,12 @@ struct UnitCell {
   unsigned char CosStale;
 };
 
+// Completes cell A for group A's crystal system, then carries it into B.
 int TransformUnitCell(UnitCell& cellA, int valueCount, UnitCell& cellB, const Tolvex& groupA,
                       const RTMx& InvCBMx, Status& status);
+// Carries cell A into B as it stands: for a basis whose axes have no names
+// that the crystal system could complete the cell by.
+int CarryUnitCell(UnitCell& cellA, UnitCell& cellB, const RTMx& InvCBMx, Status& status);
 int HarmonizeSgLatCon(const Tolvex& group, UnitCell& cell, int valueCount, Status& status);
 int ReciprocalCell(UnitCell& cell, UnitCell* reciprocal);
 double CellSin(double angle);

@@ -74,12 +74,18 @@ void WriteSeitzMxRows(const RTMx& matrix, std::FILE* out, Status& status) {
   std::fputs("\n", out);
 }
 
-void WriteGroupListing(const Tolvex& group, int listXYZ, int verbose, std::FILE* out,
-                       Status& status) {
+namespace {
+
+void WriteListing(const Tolvex& group, int listXYZ, int verbose, bool namedAxes, std::FILE* out,
+                  Status& status) {
   std::fprintf(out, "Point Group  %s\n", PointGroupName(group.PointGroup));
   std::fprintf(out, "Laue  Group  %s\n", LaueGroupName(group.PointGroup));
   std::fprintf(out, "%s\n", NameOf(XtalSystemNames, group.XtalSystem));
-  WriteUniqueAxis(group, out);
+  if (namedAxes) {
+    WriteUniqueAxis(group, out);
+  } else {
+    std::fputs("No named axes in this basis: no unique axis, no s.i. vectors\n", out);
+  }
   if (group.AuxInfo != 0) std::fprintf(out, "%s\n", NameOf(AuxInfoNames, group.AuxInfo));
   if (group.CentreOffOrigin) std::fputs("Note: Inversion operation off origin\n", out);
   std::fputs("\n", out);
@@ -97,10 +103,14 @@ void WriteGroupListing(const Tolvex& group, int listXYZ, int verbose, std::FILE*
 
   char xyz[SizeTripletText];
   for (int i = 0; i < group.ListSize; ++i) {
-    RotMxInfo buffer{};
-    const RotMxInfo* info = RotMxInfoAt(group, i, buffer, status);
-    if (info == nullptr) return;
-    if (verbose) WriteRotMxInfoHeader(i, *info, out);
+    if (namedAxes) {
+      RotMxInfo buffer{};
+      const RotMxInfo* info = RotMxInfoAt(group, i, buffer, status);
+      if (info == nullptr) return;
+      if (verbose) WriteRotMxInfoHeader(i, *info, out);
+    } else if (verbose) {
+      std::fprintf(out, "(%d)  ", i + 1);
+    }
     const bool written =
         RTMx2XYZ(group.ListSeitzMx[i], XYZFormat{}, xyz, SizeTripletText, status) != nullptr;
     if (written) std::fputs(xyz, out);
@@ -109,6 +119,18 @@ void WriteGroupListing(const Tolvex& group, int listXYZ, int verbose, std::FILE*
     if (verbose) WriteSeitzMxRows(group.ListSeitzMx[i], out, status);
   }
   if (group.ListSize > 0 && !verbose) std::fputs("\n", out);
+}
+
+}  // namespace
+
+void WriteGroupListing(const Tolvex& group, int listXYZ, int verbose, std::FILE* out,
+                       Status& status) {
+  WriteListing(group, listXYZ, verbose, true, out, status);
+}
+
+void WriteUnnamedBasisListing(const Tolvex& group, int listXYZ, int verbose, std::FILE* out,
+                              Status& status) {
+  WriteListing(group, listXYZ, verbose, false, out, status);
 }
 
 }  // namespace tolvex

@@ -31,13 +31,17 @@ std::string UsageText() {
          "  -v                be more verbose\n"
          "  -Verify           debug option: verify transformations\n"
          "  -ClearError       debug option: clear errors and continue\n"
+         "  -Ops              symbols are lists of operations (\"x,y,z; -x,-y,z\")\n"
+         "  -Read             symbols are CIF or SHELX files (- for standard input)\n"
          "\n"
          "examples: " + p + " 68\n"
          "          " + p + " C2/m:c2 -XYZ\n"
          "          " + p + " \"Oh^3\" -Shelx\n"
          "          " + p + " -Hall \"-F 4y 2\" -Standard\n"
          "          " + p + " -VolI 15 -VolA 15\n"
-         "          " + p + " -ListTable=68\n";
+         "          " + p + " -ListTable=68\n"
+         "          " + p + " -Ops \"x,y,z; -x,y+1/2,-z+1/2\" -Standard\n"
+         "          " + p + " -Read structure.cif -Standard\n";
 }
 
 // Table rows of the -ListTable listing begin with a blank and the number in
