@@ -105,14 +105,19 @@ int ReadOperatorTriplet(const char* text, int start, RTMx& V, int& errorIndex, S
         if (!InUnits(sign * numerator, denominator, CBRotBF, units))
           return Fail(status, "Error: Operator coefficient is not a multiple of 1/12", termStart,
                       errorIndex);
-        result.R[3 * row + axis] += units;
+        int& coefficient = result.R[3 * row + axis];
+        coefficient += units;
+        if (coefficient > MaxChangeOfBasisEntry || coefficient < -MaxChangeOfBasisEntry)
+          return Fail(status, "Error: Operator coefficient larger than 12", termStart, errorIndex);
         ++i;
       } else if (number && !times) {
         int units = 0;
         if (!InUnits(sign * numerator, denominator, CBTrBF, units))
           return Fail(status, "Error: Operator translation is not a multiple of 1/72", termStart,
                       errorIndex);
-        result.T[row] += units;
+        // Whole cells of the operator's translation change nothing: its
+        // setting's unit translations are translations of the group.
+        result.T[row] = PositiveRemainder(result.T[row] + units, CBTrBF);
       } else {
         return Fail(status, "Error: Illegal character in operator", i, errorIndex);
       }

@@ -34,6 +34,14 @@ RTMx DividedBy(const RTMx& M, int rotationDivisor, int translationDivisor) {
 
 bool ChangeOperationsBasis(const OperationGroup& source, const RTMx& CBMx, const RTMx& InvCBMx,
                            OperationGroup& target, Status& status) {
+  for (const RotMx* R : {&CBMx.R, &InvCBMx.R}) {
+    for (int r : *R) {
+      if (r > MaxChangeOfBasisEntry || r < -MaxChangeOfBasisEntry) {
+        RecordSgError(status, "Error: The change of basis has a coefficient larger than 12");
+        return false;
+      }
+    }
+  }
   // The columns of InvCBMx are the unit translations of the new basis seen in
   // the old one: each must be a translation of the group.
   for (int j = 0; j < 3; ++j) {

@@ -8,14 +8,20 @@
 
 namespace tolvex {
 
+// The largest coefficient of a pair taken in, in twelfths (a coefficient of
+// 12): with the rotations of at most MaxRotationEntry, every product stays
+// exact in integers.
+constexpr int MaxChangeOfBasisEntry = 144;
+
 // The change of basis that changes nothing, at the scale of a pair.
 constexpr RTMx IdentityCBMx = {{12, 0, 0, 0, 12, 0, 0, 0, 12}, {0, 0, 0}};
 
 // The group in the basis x' = CBMx x (rotation part in twelfths, translation
 // in seventy-seconds). False, with a message, when a unit translation of the
 // new basis is no translation of the group (a cell smaller than the
-// lattice's), or when an operation has no integer rotation part or no
-// translation in twelfths there.
+// lattice's), when an operation has no integer rotation part or no
+// translation in twelfths there, or when a coefficient of the pair exceeds
+// MaxChangeOfBasisEntry twelfths.
 bool ChangeOperationsBasis(const OperationGroup& source, const RTMx& CBMx, const RTMx& InvCBMx,
                            OperationGroup& target, Status& status);
 

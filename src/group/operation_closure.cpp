@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "core/integer_lattice.h"
 #include "core/rotation_info.h"
 #include "group/tolvex.h"
 
@@ -61,7 +62,7 @@ bool Close(ClosureState& state, Status& status) {
       const RTMx product = SeitzProduct(state.Group.Operations[i], g);
       if (ProperRotationOrder(product.R) == 0) {
         RecordSgError(status, "Error: The operations generate a rotation that is not"
-                              " crystallographic (an infinite set)");
+                              " crystallographic (an infinite set) or has an entry larger than 64");
         return false;
       }
       if (!Admit(state, product, status)) return false;
@@ -73,15 +74,19 @@ bool Close(ClosureState& state, Status& status) {
 }  // namespace
 
 int ProperRotationOrder(const RotMx& R) {
+  for (int r : R)
+    if (r > MaxRotationEntry || r < -MaxRotationEntry) return 0;
   const int type = RotationType(R);
   if (type == 0) return 0;
   // The trace fixes the order only for a matrix of finite order; a shear has
-  // the trace of the identity. The proper part must return to the identity.
-  const RotMx proper = type > 0 ? R : NegatedRotation(R);
+  // the trace of the identity. The proper part must return to the identity;
+  // its powers are formed wide, since those of a shear grow.
+  WideMx proper{};
+  for (int k = 0; k < 9; ++k) proper[k] = type > 0 ? R[k] : -R[k];
   const int order = std::abs(type);
-  RotMx power = proper;
-  for (int k = 1; k < order; ++k) power = RotationProduct(power, proper);
-  return IsIdentity(power) ? order : 0;
+  WideMx power = proper;
+  for (int k = 1; k < order; ++k) power = WideProduct(power, proper);
+  return power == WideMx{1, 0, 0, 0, 1, 0, 0, 0, 1} ? order : 0;
 }
 
 bool CloseOperations(const std::vector<RTMx>& operations, OperationGroup& group, Status& status) {
@@ -92,8 +97,10 @@ bool CloseOperations(const std::vector<RTMx>& operations, OperationGroup& group,
   }
   for (std::size_t k = 0; k < operations.size(); ++k) {
     if (ProperRotationOrder(operations[k].R) != 0) continue;
+    const RotMx& R = operations[k].R;
+    const bool large = std::any_of(R.begin(), R.end(), [](int r) { return std::abs(r) > MaxRotationEntry; });
     const std::string message = "Error: The rotation part of operation " + std::to_string(k + 1) +
-                                " is not a crystallographic rotation";
+                                (large ? " has an entry larger than 64" : " is not a crystallographic rotation");
     RecordSgError(status, message);
     return false;
   }

@@ -17,8 +17,14 @@ struct OperationGroup {
   std::vector<RTMx> Operations;
 };
 
+// The largest magnitude of a rotation entry taken in: far beyond what any
+// basis of the lattice a crystallographer uses gives, and small enough that
+// every product and change of basis stays exact in integers.
+constexpr int MaxRotationEntry = 64;
+
 // The order of the proper part (the rotation times its determinant) when R is
-// a crystallographic rotation or rotoinversion: 1, 2, 3, 4 or 6; 0 otherwise.
+// a crystallographic rotation or rotoinversion with entries within
+// MaxRotationEntry: 1, 2, 3, 4 or 6; 0 otherwise.
 int ProperRotationOrder(const RotMx& R);
 
 // Closes the list under products, duplicates and all. False, with a message

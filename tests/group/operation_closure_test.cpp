@@ -94,7 +94,8 @@ TEST(OperationClosure, ListsThatGenerateNoSpaceGroupFailWithAClearMessage) {
        "Error: The rotation part of operation 1 is not a crystallographic rotation"},
       // Two reflections, each of order two, whose product is a shear.
       {"infinite set", {{"-x,y,z", {0, 0, 0}}, {"-x+y,y,z", {0, 0, 0}}},
-       "Error: The operations generate a rotation that is not crystallographic (an infinite set)"},
+       "Error: The operations generate a rotation that is not crystallographic (an infinite set) or"
+       " has an entry larger than 64"},
       // F m -3 m with a body centring as well: 384 operations in the cell.
       {"more than 192 operations",
        {{"-y,x,z", {0, 0, 0}}, {"z,x,y", {0, 0, 0}}, {"-x,-y,-z", {0, 0, 0}},
@@ -109,6 +110,17 @@ TEST(OperationClosure, ListsThatGenerateNoSpaceGroupFailWithAClearMessage) {
     EXPECT_FALSE(CloseOperations(Operations(c.Operations), group, status));
     EXPECT_EQ(status.Message, c.Message);
   }
+}
+
+// A reflection conjugated by a long shear is of order two, but its entries
+// lie beyond what the arithmetic takes in.
+TEST(OperationClosure, RotationEntriesBeyondTheLimitAreRefused) {
+  const RTMx sheared{{-1, 80, 0, 0, 1, 0, 0, 0, 1}, {0, 0, 0}};
+  EXPECT_EQ(ProperRotationOrder(sheared.R), 0);
+  Status status;
+  OperationGroup group;
+  EXPECT_FALSE(CloseOperations({sheared}, group, status));
+  EXPECT_EQ(status.Message, "Error: The rotation part of operation 1 has an entry larger than 64");
 }
 
 TEST(OperationClosure, ProperRotationOrderOfRotationsAndRotoinversions) {
