@@ -37,7 +37,8 @@ std::string TempPath() {
 
 std::string BinaryPath() { return TOLVEX_BINARY; }
 
-CliResult RunCli(const std::vector<std::string>& args, Stdout target) {
+CliResult RunCli(const std::vector<std::string>& args, Stdout target,
+                 const std::string& inputPath) {
   const std::string outPath = TempPath();
   const std::string errPath = TempPath();
   std::vector<std::string> argvText;
@@ -49,7 +50,7 @@ CliResult RunCli(const std::vector<std::string>& args, Stdout target) {
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 0, inputPath.c_str(), O_RDONLY, 0);
   int pipeEnds[2] = {-1, -1};
   switch (target) {
     case Stdout::Captured:

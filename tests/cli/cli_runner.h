@@ -18,8 +18,10 @@ struct CliResult {
 // SIGPIPE ignored, so that the write fails instead of ending the process).
 enum class Stdout { Captured, Full, Closed, BrokenPipe };
 
-// argv[0] is the binary's path; args follow it.
-CliResult RunCli(const std::vector<std::string>& args, Stdout target = Stdout::Captured);
+// argv[0] is the binary's path; args follow it. Standard input reads the
+// file at inputPath.
+CliResult RunCli(const std::vector<std::string>& args, Stdout target = Stdout::Captured,
+                 const std::string& inputPath = "/dev/null");
 
 std::string BinaryPath();
 

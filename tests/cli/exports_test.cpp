@@ -11,12 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "centrings.h"
 #include "cli_runner.h"
 #include "data/setting_table.h"
 #include "triplets.h"
 #include "support/row_helpers.h"
 
 using tolvex_cli::BinaryPath;
+using tolvex_cli::Centring;
+using tolvex_cli::CentringOfHallSymbol;
+using tolvex_cli::CentringWhere;
 using tolvex_cli::CliResult;
 using tolvex_cli::OpSet;
 using tolvex_cli::ParseTriplet;
@@ -35,43 +39,6 @@ using Vec3 = std::array<int, 3>;
 const TripletStyle kListingStyle = {"xyz", ", ", false, false};
 const TripletStyle kShelxStyle = {"XYZ", ", ", true, true};
 const TripletStyle kSchakalStyle = {"xyz", ",", false, false};
-
-// A centring type: its letter, its centring vectors in twelfths (the zero
-// vector first), its Shelx LATT number, and the matrix (rows) that takes
-// centred-cell coordinates to those of a primitive cell. Rhombohedral table
-// settings all have the threefold along c, so R carries the matrix for that axis.
-struct Centring {
-  char Letter;
-  int ShelxNumber;
-  std::vector<Vec3> Vectors;
-  std::array<int, 9> PrimitiveMx;
-};
-
-const std::vector<Centring>& Centrings() {
-  static const std::vector<Centring> rows = {
-      {'P', 1, {{0, 0, 0}}, {1, 0, 0, 0, 1, 0, 0, 0, 1}},
-      {'A', 5, {{0, 0, 0}, {0, 6, 6}}, {-1, 0, 0, 0, -1, 1, 0, 1, 1}},
-      {'B', 6, {{0, 0, 0}, {6, 0, 6}}, {-1, 0, 1, 0, -1, 0, 1, 0, 1}},
-      {'C', 7, {{0, 0, 0}, {6, 6, 0}}, {1, 1, 0, 1, -1, 0, 0, 0, -1}},
-      {'I', 2, {{0, 0, 0}, {6, 6, 6}}, {0, 1, 1, 1, 0, 1, 1, 1, 0}},
-      {'R', 3, {{0, 0, 0}, {8, 4, 4}, {4, 8, 8}}, {1, 0, 1, -1, 1, 1, 0, -1, 1}},
-      {'F', 4, {{0, 0, 0}, {0, 6, 6}, {6, 0, 6}, {6, 6, 0}}, {-1, 1, 1, 1, -1, 1, 1, 1, -1}},
-  };
-  return rows;
-}
-
-const Centring* CentringWhere(const std::function<bool(const Centring&)>& match) {
-  for (const Centring& c : Centrings())
-    if (match(c)) return &c;
-  return nullptr;
-}
-
-// The lattice letter of a Hall symbol follows its leading blank or minus sign.
-const Centring* CentringOfHallSymbol(const char* hallSymbol) {
-  const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(hallSymbol[1])));
-  return CentringWhere([letter](const Centring& c) { return c.Letter == letter; });
-}
-
 
 std::string Format(const char* format, int a, int b = 0, int c = 0, int d = 0) {
   char text[80];

@@ -1,0 +1,339 @@
+// Settings given by their symmetry operations on the command line: every table
+// setting's list read back, lists in random bases, extended Hall symbols, bad input.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "centrings.h"
+#include "cli_runner.h"
+#include "data/setting_table.h"
+#include "support/row_helpers.h"
+#include "triplets.h"
+
+using tolvex_cli::CliResult;
+using tolvex_cli::OpSet;
+using tolvex_cli::RunCli;
+using tolvex_cli::SeitzOp;
+using tolvex_cli::SplitLines;
+
+namespace {
+
+using Mx = std::array<int, 9>;
+using Vec3 = std::array<int, 3>;
+
+const tolvex_cli::TripletStyle kListingStyle = {"xyz", ", ", false, false};
+
+// The output after the echo line.
+std::string Description(const CliResult& r) {
+  const std::size_t end = r.Out.find('\n');
+  return end == std::string::npos ? std::string() : r.Out.substr(end + 1);
+}
+
+// The triplets that -AllXYZ prints, in order: the lines of the description
+// that read as triplets of the listing (no other line of it does).
+std::vector<std::string> AllXYZLines(const std::string& description) {
+  std::vector<std::string> triplets;
+  for (const std::string& line : SplitLines(description))
+    if (tolvex_cli::ParseTriplet(line, kListingStyle)) triplets.push_back(line);
+  return triplets;
+}
+
+std::string Joined(const std::vector<std::string>& items, const std::string& separator) {
+  std::string joined;
+  for (const std::string& item : items) joined += (joined.empty() ? "" : separator) + item;
+  return joined;
+}
+
+// The full group that a run with -AllXYZ lists.
+OpSet ListedGroup(const CliResult& r) {
+  OpSet ops;
+  for (const std::string& line : AllXYZLines(Description(r)))
+    ops.insert(tolvex_cli::Reduced(*tolvex_cli::ParseTriplet(line, kListingStyle)));
+  return ops;
+}
+
+OpSet GroupOfHallSymbol(const std::string& hall) {
+  return ListedGroup(RunCli({"-Hall", hall, "-AllXYZ"}));
+}
+
+// The line of the description that begins with the text, or "".
+std::string LineStartingWith(const std::string& text, const std::string& head) {
+  for (const std::string& line : SplitLines(text))
+    if (line.rfind(head, 0) == 0) return line;
+  return "";
+}
+
+// The Space Group line that the table lookup of the row prints.
+std::string SpaceGroupLineOf(const tolvex::TabSgNameRow* row) {
+  return SplitLines(Description(RunCli({tolvex::RowKey(row)}))).at(0);
+}
+
+// Every table setting's full list, given back as a list of operations, is
+// described exactly as -Hall describes its Hall symbol, under the Space
+// Group line of the first row that carries the symbol.
+TEST(OperationList, EveryTableSettingsListReadsBackAsItsSetting) {
+  for (const tolvex::TabSgNameRow& row : tolvex::TabSgName) {
+    if (row.HallSymbol == nullptr) break;
+    SCOPED_TRACE(tolvex::RowKey(&row) + " " + row.HallSymbol);
+    const CliResult listed = RunCli({"-Hall", row.HallSymbol, "-AllXYZ"});
+    const std::vector<std::string> triplets = AllXYZLines(Description(listed));
+    ASSERT_FALSE(triplets.empty());
+    const CliResult given = RunCli({"-Ops", Joined(triplets, "; ")});
+    const CliResult hall = RunCli({"-Hall", row.HallSymbol});
+    ASSERT_EQ(given.Status, 0) << given.Err;
+    EXPECT_EQ(given.Err, "");
+    EXPECT_EQ(Description(given), Description(hall));
+    EXPECT_EQ(SplitLines(Description(given)).at(0),
+              SpaceGroupLineOf(tolvex::FirstRowWithHallSymbol(row.HallSymbol)));
+  }
+}
+
+Mx Product(const Mx& a, const Mx& b) {
+  Mx p{};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      for (int k = 0; k < 3; ++k) p[3 * i + j] += a[3 * i + k] * b[3 * k + j];
+  return p;
+}
+
+Vec3 Times(const Mx& m, const Vec3& v) {
+  Vec3 r{};
+  for (int i = 0; i < 3; ++i)
+    for (int k = 0; k < 3; ++k) r[i] += m[3 * i + k] * v[k];
+  return r;
+}
+
+int Determinant(const Mx& m) {
+  return m[0] * (m[4] * m[8] - m[5] * m[7]) - m[1] * (m[3] * m[8] - m[5] * m[6]) +
+         m[2] * (m[3] * m[7] - m[4] * m[6]);
+}
+
+Mx Adjugate(const Mx& m) {
+  return {m[4] * m[8] - m[5] * m[7], m[2] * m[7] - m[1] * m[8], m[1] * m[5] - m[2] * m[4],
+          m[5] * m[6] - m[3] * m[8], m[0] * m[8] - m[2] * m[6], m[2] * m[3] - m[0] * m[5],
+          m[3] * m[7] - m[4] * m[6], m[1] * m[6] - m[0] * m[7], m[0] * m[4] - m[1] * m[3]};
+}
+
+// A change of coordinates x' = Q (x + s): the origin moved by s (twelfths of
+// the conventional cell) first, then an integer matrix Q.
+struct CoordinateChange {
+  Vec3 Shift;
+  Mx Q;
+};
+
+// The operation in the new coordinates: R' = Q R Q^-1, t' = Q (t + s - R s).
+SeitzOp Transformed(const SeitzOp& op, const CoordinateChange& change) {
+  const int det = Determinant(change.Q);
+  const Mx rotation = Product(Product(change.Q, op.R), Adjugate(change.Q));
+  SeitzOp result{};
+  for (int i = 0; i < 9; ++i) {
+    EXPECT_EQ(rotation[i] % det, 0);
+    result.R[i] = rotation[i] / det;
+  }
+  const Vec3 rs = Times(op.R, change.Shift);
+  Vec3 shifted{};
+  for (int i = 0; i < 3; ++i) shifted[i] = op.T[i] + change.Shift[i] - rs[i];
+  result.T = Times(change.Q, shifted);
+  return tolvex_cli::Reduced(result);
+}
+
+// The triplet of an operation with integer coefficients and twelfths.
+std::string TripletText(const SeitzOp& op) {
+  std::string text;
+  for (int i = 0; i < 3; ++i) {
+    std::string component;
+    for (int j = 0; j < 3; ++j) {
+      const int c = op.R[3 * i + j];
+      if (c == 0) continue;
+      component += c < 0 ? "-" : (component.empty() ? "" : "+");
+      if (c != 1 && c != -1) component += std::to_string(c < 0 ? -c : c);
+      component += static_cast<char>('x' + j);
+    }
+    if (op.T[i] != 0) component += "+" + tolvex_cli::TwelfthsText(op.T[i]);
+    text += (i == 0 ? "" : ",") + component;
+  }
+  return text;
+}
+
+// A random change of axes with entries -1..1 and determinant +1, after the
+// change to a primitive cell for a centred lattice, after a random origin shift.
+CoordinateChange RandomChange(std::mt19937& random, const tolvex_cli::Centring& centring) {
+  std::uniform_int_distribution<int> entry(-1, 1);
+  std::uniform_int_distribution<int> twelfths(0, 11);
+  Mx axes{};
+  do {
+    for (int& a : axes) a = entry(random);
+  } while (Determinant(axes) != 1);
+  return {{twelfths(random), twelfths(random), twelfths(random)},
+          Product(axes, centring.PrimitiveMx)};
+}
+
+// The Hall symbol the description of setting A gives: the table row's for a
+// Space Group line, else the text of the Hall Symbol line.
+std::string PrintedHallSymbol(const std::string& description) {
+  const std::string hall = LineStartingWith(description, "Hall Symbol  ");
+  if (!hall.empty()) return hall.substr(13);
+  const std::string space = LineStartingWith(description, "Space Group  ");
+  const std::string key = space.substr(13, space.find(' ', 13) - 13);
+  const std::size_t colon = key.find(':');
+  const tolvex::TabSgNameRow* row =
+      tolvex::FindRow(std::stoi(key), colon == std::string::npos ? "" : key.c_str() + colon + 1);
+  return row != nullptr ? row->HallSymbol : "";
+}
+
+int Occurrences(const std::string& text, const std::string& piece) {
+  int n = 0;
+  for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1))
+    ++n;
+  return n;
+}
+
+// Every table setting in random bases: the reference setting of its number,
+// three verifications (A, B, A to B), and the Hall symbol printed for the
+// given basis reads back into exactly the given group.
+TEST(OperationList, EveryTableSettingInRandomBasesFindsItsReference) {
+  std::mt19937 random(20261222);
+  for (const tolvex::TabSgNameRow& row : tolvex::TabSgName) {
+    if (row.HallSymbol == nullptr) break;
+    SCOPED_TRACE(tolvex::RowKey(&row) + " " + row.HallSymbol);
+    const OpSet table = GroupOfHallSymbol(row.HallSymbol);
+    ASSERT_FALSE(table.empty());
+    const tolvex_cli::Centring* centring = tolvex_cli::CentringOfHallSymbol(row.HallSymbol);
+    ASSERT_NE(centring, nullptr);
+    const CoordinateChange change = RandomChange(random, *centring);
+    std::vector<SeitzOp> given;
+    std::vector<std::string> triplets;
+    for (const SeitzOp& op : table) {
+      given.push_back(Transformed(op, change));
+      triplets.push_back(TripletText(given.back()));
+    }
+    const std::string list = Joined(triplets, ";");
+    SCOPED_TRACE(list);
+    const CliResult r = RunCli({"-Ops", list, "-Standard", "-Verify"});
+    ASSERT_EQ(r.Status, 0) << r.Err << r.Out;
+    const std::string description = Description(r);
+    EXPECT_EQ(Occurrences(description, "Verify O.K."), 3) << description;
+    const std::string reference =
+        LineStartingWith(description, "Change of Basis => Reference Setting  ").substr(38);
+    EXPECT_EQ(reference.substr(0, reference.find_first_of(": ")), std::to_string(row.Number));
+    const std::string printed = PrintedHallSymbol(description);
+    SCOPED_TRACE(printed);
+    EXPECT_EQ(GroupOfHallSymbol(printed), tolvex_cli::Closure(given));
+  }
+}
+
+// An operator (x+a,y+b,z+c) is the origin shift of the digits (12a 12b 12c),
+// and a change of cell names the same setting as the Hall symbol of that cell.
+TEST(ExtendedHallSymbol, NamesTheSettingsOfOtherForms) {
+  const std::vector<std::pair<std::string, std::string>> pairs = {
+      {"P 2yb (x+1/4,y,z)", "P 2yb (3 0 0)"},
+      {"-P 2ybc (x,y-1/3,z+1/2)", "-P 2ybc (0 -4 6)"},
+      {"-F 4 2 3 (x+1/12,y+1/6,z+1/4)", "-F 4 2 3 (1 2 3)"},
+      {" P 31 2\" (x,y,z+1/6)", " P 31 2\" (0 0 2)"},
+      {"-I 4bd 2c 3 (x-1/12,y,z)", "-I 4bd 2c 3 (-1 0 0)"},
+      {"P 4 2 (1/2*x+1/2*y,1/2*x-1/2*y,-z)", " C 4 2"},
+      {"-P 4 2 (1/2*x+1/2*y,-1/2*x+1/2*y,z)", "-C 4 2"},
+  };
+  for (const auto& p : pairs) {
+    SCOPED_TRACE(p.first + " / " + p.second);
+    const OpSet extended = GroupOfHallSymbol(p.first);
+    EXPECT_FALSE(extended.empty());
+    EXPECT_EQ(extended, GroupOfHallSymbol(p.second));
+  }
+}
+
+// A group in a basis no table setting uses is described by an extended Hall
+// symbol that reads back into it, with its operations as given and a line in
+// place of the named axes.
+TEST(ExtendedHallSymbol, UnnamedBasisIsDescribedInItsOwnOperations) {
+  const std::string given = "-F 4 2 3 (-x+y+z,x-y+z,x+y-z)";
+  const CliResult r = RunCli({"-Hall", given, "-AllXYZ"});
+  ASSERT_EQ(r.Status, 0) << r.Err;
+  const std::string description = Description(r);
+  const std::string hall = LineStartingWith(description, "Hall Symbol  ").substr(13);
+  EXPECT_EQ(GroupOfHallSymbol(hall), ListedGroup(r));
+  EXPECT_EQ(ListedGroup(r).size(), 48u);  // a primitive cell of the F lattice
+  EXPECT_NE(LineStartingWith(description, "No named axes"), "");
+  EXPECT_EQ(LineStartingWith(description, "Unique Axis"), "");
+  EXPECT_EQ(LineStartingWith(description, "s.i.Vector"), "");
+  EXPECT_EQ(LineStartingWith(description, "Point Group  "), "Point Group  m-3m");
+  EXPECT_EQ(LineStartingWith(description, "Order P "), "Order P  48");
+}
+
+// Both options are matched in any case, and what follows is never looked up
+// in the table, whatever it begins with.
+TEST(OperationList, OptionsInAnyCaseAndListsBeginningWithDigits) {
+  const std::string expected = Description(RunCli({"-Ops", "x,y,z; -x,y+1/2,-z"}));
+  for (const char* option : {"-ops", "-OPS", "-oPs"})
+    EXPECT_EQ(Description(RunCli({option, "x,y,z; -x,y+1/2,-z"})), expected) << option;
+  const CliResult digits = RunCli({"-Ops", "1/2+X, 1/2+Y, Z"});
+  ASSERT_EQ(digits.Status, 0) << digits.Err;
+  EXPECT_EQ(SplitLines(Description(digits)).at(0), "Hall Symbol   C 1");
+}
+
+// Every failure: one message on standard error, status 1, and nothing of a
+// description on standard output.
+TEST(OperationList, BadInputEndsWithOneMessage) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {{"-Ops", "x,y"}, "Error: Operation \"x,y\": expected three coordinates"},
+      {{"-Ops", "x,y,z; 2x,y,z"}, "Error: Operation \"2x,y,z\": the rotation part has determinant 2"},
+      {{"-Ops", "x,y,z; x+y,y,z"}, "Error: Operation \"x+y,y,z\": the rotation part is of no crystallographic order"},
+      {{"-Ops", "x+1/8,y,z"}, "Error: Operation \"x+1/8,y,z\": the translation 1/8 is not a multiple of 1/12 (translations are held in twelfths)"},
+      {{"-Ops", "x,y,z+0.3"}, "the translation 0.3 is not a multiple of 1/12"},
+      {{"-Ops", ""}, "Error: The list of operations is empty"},
+      {{"-Ops", " ; ; "}, "Error: The list of operations is empty"},
+      {{"-Ops", "-y,x,z; -y,x-y,z"}, "an infinite set"},
+      {{"-Ops", "x+1/12,y,z; x,y+1/12,z; x,y,z+1/12; -x,-y,-z"}, "more than 192 operations"},
+      {{"-Read", "/nonexistent/structure.cif"}, "does not exist"},
+      {{"-Read", "/"}, "Error: Cannot read"},
+      {{"-Ops", "x,y,z", "-Standard", "-Ops", "x,y"}, "Error: Operation \"x,y\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Joined(c.args, " | "));
+    const CliResult r = RunCli(c.args);
+    EXPECT_EQ(r.Status, 1);
+    const std::vector<std::string> err = SplitLines(r.Err);
+    ASSERT_EQ(err.size(), 1u) << r.Err;
+    EXPECT_EQ(err[0].rfind("tolvex: Error", 0), 0u) << err[0];
+    EXPECT_NE(err[0].find(c.message), std::string::npos) << err[0];
+    if (c.args.size() <= 2) {
+      EXPECT_EQ(Description(r), "");
+    } else {
+      EXPECT_EQ(LineStartingWith(Description(r), "Setting B:"), "");
+    }
+  }
+}
+
+// An extended Hall symbol that fails is marked as a Hall symbol is, and the
+// plain symbol's errors stay what they were.
+TEST(ExtendedHallSymbol, ErrorsAreMarkedInTheSymbol) {
+  struct Case {
+    const char* symbol;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {"P 4 2 (x-y,x+y,z)", "Error: A unit translation of the new basis is not a lattice translation"},
+      {"P 4 2 (x,y,z*2)", "Error: Illegal character in operator"},
+      {"P 4 2 (x,x,z)", "Error: Operator is singular"},
+      {"P 2 (0 0 x)", "Error: Illegal origin shift value"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.symbol);
+    const CliResult r = RunCli({"-Hall", c.symbol});
+    EXPECT_EQ(r.Status, 1);
+    const std::vector<std::string> lines = SplitLines(Description(r));
+    ASSERT_EQ(lines.size(), 3u) << r.Out;
+    EXPECT_EQ(lines[0], std::string("    ") + c.symbol);
+    EXPECT_EQ(lines[1].back(), '^');
+    EXPECT_EQ(lines[2].rfind(c.message, 0), 0u) << lines[2];
+  }
+}
+
+}  // namespace
