@@ -9,11 +9,18 @@
 
 #include "centrings.h"
 #include "cli_runner.h"
+#include "listed_groups.h"
 #include "data/setting_table.h"
 #include "support/row_helpers.h"
 #include "triplets.h"
 
+using tolvex_cli::AllXYZLines;
 using tolvex_cli::CliResult;
+using tolvex_cli::Description;
+using tolvex_cli::GroupOfHallSymbol;
+using tolvex_cli::Joined;
+using tolvex_cli::LineStartingWith;
+using tolvex_cli::ListedGroup;
 using tolvex_cli::OpSet;
 using tolvex_cli::RunCli;
 using tolvex_cli::SeitzOp;
@@ -23,48 +30,6 @@ namespace {
 
 using Mx = std::array<int, 9>;
 using Vec3 = std::array<int, 3>;
-
-const tolvex_cli::TripletStyle kListingStyle = {"xyz", ", ", false, false};
-
-// The output after the echo line.
-std::string Description(const CliResult& r) {
-  const std::size_t end = r.Out.find('\n');
-  return end == std::string::npos ? std::string() : r.Out.substr(end + 1);
-}
-
-// The triplets that -AllXYZ prints, in order: the lines of the description
-// that read as triplets of the listing (no other line of it does).
-std::vector<std::string> AllXYZLines(const std::string& description) {
-  std::vector<std::string> triplets;
-  for (const std::string& line : SplitLines(description))
-    if (tolvex_cli::ParseTriplet(line, kListingStyle)) triplets.push_back(line);
-  return triplets;
-}
-
-std::string Joined(const std::vector<std::string>& items, const std::string& separator) {
-  std::string joined;
-  for (const std::string& item : items) joined += (joined.empty() ? "" : separator) + item;
-  return joined;
-}
-
-// The full group that a run with -AllXYZ lists.
-OpSet ListedGroup(const CliResult& r) {
-  OpSet ops;
-  for (const std::string& line : AllXYZLines(Description(r)))
-    ops.insert(tolvex_cli::Reduced(*tolvex_cli::ParseTriplet(line, kListingStyle)));
-  return ops;
-}
-
-OpSet GroupOfHallSymbol(const std::string& hall) {
-  return ListedGroup(RunCli({"-Hall", hall, "-AllXYZ"}));
-}
-
-// The line of the description that begins with the text, or "".
-std::string LineStartingWith(const std::string& text, const std::string& head) {
-  for (const std::string& line : SplitLines(text))
-    if (line.rfind(head, 0) == 0) return line;
-  return "";
-}
 
 // The Space Group line that the table lookup of the row prints.
 std::string SpaceGroupLineOf(const tolvex::TabSgNameRow* row) {
