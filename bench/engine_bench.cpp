@@ -34,8 +34,7 @@ struct BenchRecord {
 const std::vector<std::string>& RowSymbols() {
   static const std::vector<std::string> symbols = [] {
     std::vector<std::string> s;
-    for (const TabSgNameRow& row : TabSgName) {
-      if (row.HallSymbol == nullptr) break;
+    for (const TabSgNameRow& row : SettingRows()) {
       std::string text = std::to_string(row.Number);
       if (row.Extension[0] != '\0') text += std::string(":") + row.Extension;
       s.push_back(text);
@@ -58,7 +57,7 @@ std::vector<BenchRecord>& CompletedRows() {
     std::vector<BenchRecord> all(RowSymbols().size());
     for (std::size_t i = 0; i < all.size(); ++i) {
       Status status;
-      ParseRow(all[i], TabSgName[i], status);
+      ParseRow(all[i], SettingRows()[i], status);
       CompleteTolvex(all[i].Group, status);
       ComputeSiVectors(all[i].Group, status);
     }
@@ -79,7 +78,7 @@ void BM_ParseAll(benchmark::State& state) {
   BenchRecord r;
   Status status;
   for (auto _ : state)
-    for (std::size_t i = 0; i < RowSymbols().size(); ++i) ParseRow(r, TabSgName[i], status);
+    for (std::size_t i = 0; i < RowSymbols().size(); ++i) ParseRow(r, SettingRows()[i], status);
 }
 BENCHMARK(BM_ParseAll)->Unit(benchmark::kMillisecond);
 
@@ -88,7 +87,7 @@ void BM_ParseAndCompleteAll(benchmark::State& state) {
   Status status;
   for (auto _ : state)
     for (std::size_t i = 0; i < RowSymbols().size(); ++i) {
-      ParseRow(r, TabSgName[i], status);
+      ParseRow(r, SettingRows()[i], status);
       benchmark::DoNotOptimize(CompleteTolvex(r.Group, status));
     }
 }

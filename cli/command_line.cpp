@@ -8,11 +8,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "basis/unit_cell.h"
+
 namespace tolvex {
 
 namespace {
-
-constexpr double DegreesToRadians = 0.017453292519943295;
 
 // Upper case of a byte, compared as a signed byte.
 int UpperSigned(char c) {

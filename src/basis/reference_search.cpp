@@ -30,15 +30,10 @@ int Fail(const char* message, Status& status) {
 
 const LatticeTr& LatticeOf(int code) { return *FindLatticeTr(code); }
 
-bool IsCentrosymmetric(const Tolvex& group) {
-  return group.CentricCode != 0 || group.CentreOffOrigin != 0;
-}
-
 // The sequence of operations that fixes the origin of a reference group of
 // this point group, or null.
 const int* FixSequenceFor(int pointGroup) {
-  for (const FixSequenceRow& row : TabFixSequence) {
-    if (row.PointGroup == 0) break;
+  for (const FixSequenceRow& row : FixSequenceRows()) {
     if (row.PointGroup == pointGroup) return row.Sequence.data();
   }
   return nullptr;
@@ -372,8 +367,7 @@ const TabSgNameRow* FindReferenceSpaceGroup(const Tolvex& group, RTMx& CBMx, RTM
   const bool centric = IsCentrosymmetric(group);
 
   int lastNumber = 0;
-  for (const TabSgNameRow& row : TabSgName) {
-    if (row.HallSymbol == nullptr) break;
+  for (const TabSgNameRow& row : SettingRows()) {
     // Hexagonal-axes settings of rhombohedral groups are never the reference.
     if (row.HallSymbol[0] == '\0' || row.HallSymbol[1] == 'R') continue;
     if (row.Number < 1 || row.Number >= static_cast<int>(TabRefPointGroup.size())) continue;

@@ -13,7 +13,6 @@ namespace {
 constexpr double OneTwelfth = 0.08333333333333333;
 constexpr double RightAngle = 1.5707963267948966;
 constexpr double Angle120 = 2.0943951023931953;
-constexpr double DegreesToRadians = 0.017453292519943295;
 // An angle this close to 90 degrees is taken as exactly 90 degrees, so that a
 // typed right angle gives exact zeros in the metric tensor.
 constexpr double NearRightLow = 1.5707953267948966;

@@ -6,6 +6,8 @@
 
 namespace tolvex {
 
+constexpr double DegreesToRadians = 0.017453292519943295;
+
 struct UnitCell {
   double a, b, c;
   double alpha, beta, gamma;  // radians

@@ -21,6 +21,8 @@ const std::array<RotationAxisRow, 13> RotationAxisTable = {{
     {0, {0, 0, 0}, 0, {0, 0, 0, 0, 0, 0, 0, 0, 0}},
 }};
 
+TableRows<RotationAxisRow> RotationAxisRows() { return RowsBeforeTerminator(RotationAxisTable); }
+
 const RotMx CyclicExchange = {0, 0, 1, 1, 0, 0, 0, 1, 0};
 const RotMx InvCyclicExchange = {0, 1, 0, 0, 0, 1, 1, 0, 0};
 const RotMx FourFoldZ = {0, -1, 0, 1, 0, 0, 0, 0, 1};

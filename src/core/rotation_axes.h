@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/seitz.h"
+#include "core/table_rows.h"
 
 namespace tolvex {
 
@@ -17,6 +18,8 @@ struct RotationAxisRow {
 
 // Twelve rows grouped by order, then a terminating row of order 0.
 extern const std::array<RotationAxisRow, 13> RotationAxisTable;
+// The twelve rotations.
+TableRows<RotationAxisRow> RotationAxisRows();
 
 // The cyclic exchange (x,y,z) -> (z,x,y) and its inverse: one turn carries an
 // axis along z to x, two turns to y.

@@ -72,8 +72,7 @@ int GetRotMxInfo(const RotMx& R, RotMxInfo* info, Status& status) {
   const RotMx proper = type > 0 ? R : NegatedRotation(R);
   const int senses = order > 2 ? 2 : 1;
 
-  for (const RotationAxisRow& row : RotationAxisTable) {
-    if (row.Order == 0) break;
+  for (const RotationAxisRow& row : RotationAxisRows()) {
     if (row.Order != order) continue;
     const DirectionFamily family = FamilyOf(row.DirCode);
     if (family.Count == 0) {

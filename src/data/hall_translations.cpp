@@ -16,4 +16,8 @@ const std::array<HallTranslation, 9> TabHallTranslation = {{
     {0, {0, 0, 0}},
 }};
 
+TableRows<HallTranslation> HallTranslationRows() {
+  return RowsBeforeTerminator(TabHallTranslation);
+}
+
 }  // namespace tolvex

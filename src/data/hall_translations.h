@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/seitz.h"
+#include "core/table_rows.h"
 
 namespace tolvex {
 
@@ -14,5 +15,8 @@ struct HallTranslation {
 };
 
 extern const std::array<HallTranslation, 9> TabHallTranslation;
+
+// The eight letters in the order in which a translation is spelled.
+TableRows<HallTranslation> HallTranslationRows();
 
 }  // namespace tolvex

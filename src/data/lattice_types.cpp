@@ -32,6 +32,8 @@ const std::array<LatticeTr, 9> LatticeTrTable = {{
     {'F', 4, VectorsF.data()},
 }};
 
+const LatticeTr& PrimitiveLattice() { return LatticeTrTable[0]; }
+
 const LatticeTr* FindLatticeTr(int code) {
   for (const LatticeTr& row : LatticeTrTable)
     if (row.Code == code) return &row;

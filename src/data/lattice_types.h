@@ -21,4 +21,7 @@ extern const std::array<LatticeTr, 9> LatticeTrTable;
 // The row of a centring letter (upper case), or null.
 const LatticeTr* FindLatticeTr(int code);
 
+// The row of P, whose only centring vector is the zero vector.
+const LatticeTr& PrimitiveLattice();
+
 }  // namespace tolvex

@@ -128,6 +128,8 @@ const std::array<FixSequenceRow, 41> TabFixSequence = {{
     {PG_Unknown, {0}},
 }};
 
+TableRows<FixSequenceRow> FixSequenceRows() { return RowsBeforeTerminator(TabFixSequence); }
+
 const std::array<FreeDirectionRow, 6> TabFreeDirection = {{
     {{0, 0, 1}, {0, 0, 0, 0, 0, 0, 0, 0, 1}, 1, {1, 0, 0, 0, 1, 0, 0, 0, 0}},
     {{0, 1, 0}, {0, 0, 0, 0, 1, 0, 0, 0, 0}, 1, {1, 0, 0, 0, 0, 0, 0, 0, 1}},

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/seitz.h"
+#include "core/table_rows.h"
 
 namespace tolvex {
 
@@ -30,6 +31,8 @@ struct FixSequenceRow {
   std::array<int, 5> Sequence;
 };
 extern const std::array<FixSequenceRow, 41> TabFixSequence;
+// The 40 rows with a sequence.
+TableRows<FixSequenceRow> FixSequenceRows();
 
 // The axis directions along which an origin shift can leave a rotation or a
 // mirror unchanged. The columns of AlongAxis span the shifts along a rotation

@@ -688,6 +688,12 @@ const std::array<const char*, 4> CifDataNames = {{
     "_symmetry_space_group_name_hall  # recognised IUCr CIF data names",
 }};
 
+TableRows<TabSgNameRow> SettingRows() { return RowsBeforeTerminator(TabSgName); }
+
+TableRows<SettingName> SettingNameRows() { return RowsBeforeTerminator(SettingNames); }
+
+bool IsMonoclinic(int number) { return number >= 3 && number <= 15; }
+
 const char* SchoenfliesName(int number) {
   if (number < 1 || number > 230) return nullptr;
   return SchoenfliesNames[static_cast<std::size_t>(number)];

@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "core/table_rows.h"
+
 namespace tolvex {
 
 struct TabSgNameRow {
@@ -31,7 +33,15 @@ extern const std::array<const char*, 22> ExtensionsHelp;
 extern const std::array<const char*, 29> MonoclinicSettings;
 extern const std::array<const char*, 4> CifDataNames;
 
+// The 530 settings in table order.
+TableRows<TabSgNameRow> SettingRows();
+// The 24 setting names.
+TableRows<SettingName> SettingNameRows();
+
 // The Schoenflies symbol of a number, or null outside 1..230.
 const char* SchoenfliesName(int number);
+
+// Numbers 3 to 15: the monoclinic groups, whose settings name a unique axis.
+bool IsMonoclinic(int number);
 
 }  // namespace tolvex

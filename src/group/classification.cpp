@@ -276,8 +276,7 @@ bool SpellTranslation(const LatticeTr& lattice, const SpelledGenerator& generato
         w[axis] -= screw * step;
       }
     }
-    for (const HallTranslation& letter : TabHallTranslation) {
-      if (letter.Letter == 0) break;
+    for (const HallTranslation& letter : HallTranslationRows()) {
       const Vec3& t = letter.Vector;
       if (w[0] >= t[0] && w[1] >= t[1] && w[2] >= t[2]) {
         for (int i = 0; i < 3; ++i) w[i] -= t[i];
@@ -386,7 +385,7 @@ int FindXtalSystem(Tolvex& group, Status& status) {
 }
 
 int BuildGeneratorList(Tolvex& group, Status& status) {
-  const bool centric = group.CentricCode != 0 || group.CentreOffOrigin != 0;
+  const bool centric = IsCentrosymmetric(group);
   group.PointGroup = PG_Unknown;
   group.GeneratorCount = 0;
   const int inversion = FindInversion(group, status);

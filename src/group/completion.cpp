@@ -14,8 +14,6 @@ namespace tolvex {
 
 namespace {
 
-const LatticeTr& PrimitiveLattice() { return LatticeTrTable[0]; }
-
 // Drops position k by moving the last operation (and its classification) into it.
 void RemoveOperation(Tolvex& group, int k) {
   const int last = group.ListSize - 1;
@@ -80,8 +78,7 @@ const RotMx* ChooseCentringMx(int latticeCode, int uniqueAxis) {
 // The first table row with the rebuilt Hall symbol that is also the preset
 // row, when there is one; null when there is none.
 const TabSgNameRow* IdentifySetting(const Tolvex& group) {
-  for (const TabSgNameRow& row : TabSgName) {
-    if (row.HallSymbol == nullptr) break;
+  for (const TabSgNameRow& row : SettingRows()) {
     if (std::strcmp(row.HallSymbol, group.HallSymbol.data()) != 0) continue;
     if (group.TabSgName == nullptr || group.TabSgName == &row) return &row;
   }

@@ -48,8 +48,7 @@ void BeginGenerator(HallGenerator& generator) {
 }
 
 const Vec3* FindHallTranslation(int c) {
-  for (const HallTranslation& row : TabHallTranslation) {
-    if (row.Letter == 0) break;
+  for (const HallTranslation& row : HallTranslationRows()) {
     if (row.Letter == c) return &row.Vector;
   }
   return nullptr;
@@ -282,8 +281,7 @@ int MakeGeneratorRotMx(HallGenerator& generator) {
 
   const RotationAxisRow* found = nullptr;
   bool inOrder = false;
-  for (const RotationAxisRow& row : RotationAxisTable) {
-    if (row.Order == 0) break;
+  for (const RotationAxisRow& row : RotationAxisRows()) {
     if (row.Order != generator.Order) {
       if (inOrder) break;
       continue;

@@ -8,8 +8,6 @@ namespace tolvex {
 
 namespace {
 
-const LatticeTr& PrimitiveLattice() { return LatticeTrTable[0]; }
-
 // The centring types a lattice may grow into when a new pure translation
 // appears: a primitive lattice into any centred one, a one-face centred
 // lattice only into the all-face centred one.
@@ -94,6 +92,10 @@ Tolvex& ClearTolvex(Tolvex& group) {
   group.CentringMx = nullptr;
   group.SiVectorCount = -1;
   return group;
+}
+
+bool IsCentrosymmetric(const Tolvex& group) {
+  return group.CentricCode != 0 || group.CentreOffOrigin != 0;
 }
 
 int IsLatticeTranslation(const LatticeTr& lattice, const Vec3& t) {

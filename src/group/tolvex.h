@@ -67,6 +67,9 @@ int ShiftOrigin(Tolvex& group, Status& status);
 int FindOperationIndex(const Tolvex& group, int order, int exact, int axis, int code,
                        Status& status);
 
+// An inversion belongs to the group: at the origin (stored or implied) or off it.
+bool IsCentrosymmetric(const Tolvex& group);
+
 int IsLatticeTranslation(const LatticeTr& lattice, const Vec3& t);
 // 1 rotation parts differ; 0 B.T = A.T + a centring vector (mod 12); -1 otherwise.
 int CompareModLattice(const LatticeTr& lattice, const RTMx& A, const RTMx& B);

@@ -56,8 +56,7 @@ int CountEquivalents(const Tolvex& group, EquivalentList* list, int h, int k, in
       RecordSgError(status, InconsistentMessage);
       return 0;
     }
-    equivalents.Kept[equivalents.N] = {
-        hR, PositiveRemainder(h * S.T[0] + k * S.T[1] + l * S.T[2], STBF)};
+    equivalents.Kept[equivalents.N] = {hR, PositiveRemainder(IndicesDot(h, k, l, S.T), STBF)};
     ++equivalents.N;
     equivalents.M += 2;
   }

@@ -9,8 +9,6 @@ namespace tolvex {
 
 namespace {
 
-bool IsMonoclinic(int number) { return number >= 3 && number <= 15; }
-
 void Count(int& n, int written) {
   if (written > 0) n += written;
 }
@@ -133,8 +131,7 @@ void ListSettingsTable(int request, int convention, std::FILE* out) {
     convention = std::toupper(convention);
 
   const TabSgNameRow* held = nullptr;
-  for (const TabSgNameRow& row : TabSgName) {
-    if (row.HallSymbol == nullptr) break;
+  for (const TabSgNameRow& row : SettingRows()) {
     if (request != -1 && row.Number != request) continue;
     const int decision = ListingDecision(row, convention);
     if (decision == Held) held = &row;
@@ -159,8 +156,7 @@ void ListCIF(std::FILE* out, Status& status) {
   for (const char* name : CifDataNames) std::fprintf(out, "    %s\n", name);
   std::fputc('\n', out);
 
-  for (const TabSgNameRow& row : TabSgName) {
-    if (row.HallSymbol == nullptr) break;
+  for (const TabSgNameRow& row : SettingRows()) {
     int n = 0;
     Count(n, std::fprintf(out, "    %3d", row.Number));
     if (row.Extension[0] != '\0') Count(n, std::fprintf(out, ":%s", row.Extension));

@@ -50,8 +50,7 @@ bool ReadToken(const char*& text, ParsedExtension& out) {
 // The first setting name, in table order, that the text begins with (case
 // ignored); an alias yields the canonical name it stands for.
 bool ReadSetting(const char*& text, ParsedExtension& out) {
-  for (const SettingName& name : SettingNames) {
-    if (name.Entry == nullptr) break;
+  for (const SettingName& name : SettingNameRows()) {
     std::size_t i = 0;
     while (name.Entry[i] != '\0' &&
            std::tolower(static_cast<unsigned char>(text[i])) == name.Entry[i])

@@ -25,8 +25,6 @@ struct Query {
   ParsedExtension Given;  // the extension, with the suffix values filled in
 };
 
-bool IsMonoclinic(int number) { return number >= 3 && number <= 15; }
-
 bool IsBlankOrUnderscore(char c) { return c == ' ' || c == '_'; }
 
 const char* SkipBlanks(const char* text) {
@@ -119,8 +117,7 @@ bool HasAxisC(const ParsedExtension& ext) {
 
 // The canonical name of one unique axis.
 const char* AxisSetting(char axis) {
-  for (const SettingName& name : SettingNames) {
-    if (name.Entry == nullptr) break;
+  for (const SettingName& name : SettingNameRows()) {
     if (name.Entry[0] == axis && name.Entry[1] == '\0') return name.Canonical;
   }
   return nullptr;
@@ -185,8 +182,7 @@ bool AcceptOther(const Query& q, const ParsedExtension& own, int labelIndex) {
 // not parse.
 const TabSgNameRow* ScanTable(const Query& q, const char* name, bool monoclinicOnly, bool& corrupt,
                               Status& status) {
-  for (const TabSgNameRow& row : TabSgName) {
-    if (row.HallSymbol == nullptr) break;
+  for (const TabSgNameRow& row : SettingRows()) {
     if (monoclinicOnly && row.Number > 15) break;
     const int labelIndex = q.Number == NoNumber ? LabelIndex(row, name) : 0;
     ParsedExtension own;

@@ -10,7 +10,7 @@
 
 #include "core/status.h"
 #include "group/completion.h"
-#include "support/completed_group.h"
+#include "support/group_record.h"
 
 namespace tolvex {
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "basis/change_of_basis.h"
-#include "support/reference_groups.h"
 #include "data/reference_tables.h"
+#include "support/group_record.h"
 
 namespace tolvex {
 namespace {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "basis/change_of_basis.h"
-#include "support/reference_groups.h"
 #include "data/group_names.h"
 #include "data/reference_tables.h"
+#include "support/group_record.h"
 
 namespace tolvex {
 namespace {
@@ -51,8 +51,7 @@ class ReferenceSearchTest : public GroupTest {
 // Every setting of the table reaches the reference row of its number, and the
 // change of basis found carries the group exactly onto that reference setting.
 TEST_F(ReferenceSearchTest, EveryTableSettingReachesItsReferenceSetting) {
-  for (const TabSgNameRow& row : TabSgName) {
-    if (row.HallSymbol == nullptr) break;
+  for (const TabSgNameRow& row : SettingRows()) {
     SCOPED_TRACE(std::to_string(row.Number) + " " + row.HallSymbol);
     status = Status{};
     ASSERT_TRUE(BuildCompleted(*setting_, row.HallSymbol, &row, status)) << status.Message;

@@ -16,7 +16,6 @@
 namespace tolvex {
 namespace {
 
-constexpr double DegreesToRadians = 0.017453292519943295;
 constexpr double RadiansToDegrees = 57.29577951308232;
 constexpr double RightAngle = 1.5707963267948966;
 

@@ -123,8 +123,7 @@ std::string CheckDescription(const CliResult& r, const tolvex::TabSgNameRow& row
 
 TEST(AllSettings, EachRowByNumberAndExtensionAndByHallSymbol) {
   std::vector<std::string> failures;
-  for (const tolvex::TabSgNameRow& row : tolvex::TabSgName) {
-    if (row.HallSymbol == nullptr) break;
+  for (const tolvex::TabSgNameRow& row : tolvex::SettingRows()) {
     const std::string symbol = tolvex::RowKey(&row);
     std::string problem = CheckDescription(RunCli({symbol}), row);
     if (!problem.empty()) failures.push_back(symbol + ": " + problem);

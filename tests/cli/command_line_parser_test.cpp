@@ -1,12 +1,12 @@
 // Option matching, the reading of the -ListTable= and -UnitCell= values, and
-// the first-message-wins rule of the error slot.
+// the result of reading a whole command line.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "cli/command_line.h"
-#include "core/status.h"
 
 namespace tolvex {
 namespace {
@@ -68,13 +68,33 @@ TEST(OptionValues, UnitCellCountsValuesAndTurnsAnglesIntoRadians) {
   EXPECT_EQ(ParseUnitCellValues("abc", v), 0);
 }
 
-TEST(ErrorChannel, FirstMessageWins) {
-  Status status;
-  EXPECT_FALSE(Failed(status));
-  RecordSgError(status, "first");
-  RecordSgError(status, "second");
-  EXPECT_TRUE(Failed(status));
-  EXPECT_EQ(status.Message, "first");
+// A command line that calls for the usage text comes back as such; reading it
+// never ends the run.
+TEST(ReadCommandLine, UsageIsAResultNotAnEnd) {
+  struct Case {
+    std::vector<std::string> Args;
+    bool Usage;
+    int Settings;
+  };
+  const std::vector<Case> cases = {
+      {{}, true, 0},
+      {{"-ListTable=0"}, true, 0},
+      {{"-UnitCell=x", "P1"}, true, 0},
+      {{"P1", "P2", "P3"}, true, 2},
+      {{"-ListTable"}, false, 0},
+      {{"P21/c", "-XYZ", "P21/n"}, false, 2},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> words = {"tolvex"};
+    words.insert(words.end(), c.Args.begin(), c.Args.end());
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    SCOPED_TRACE(words.size() > 1 ? words[1] : "no arguments");
+    const CommandLine line = ReadCommandLine(static_cast<int>(words.size()), argv.data());
+    EXPECT_EQ(line.Usage, c.Usage);
+    EXPECT_EQ(line.Options.SettingCount, c.Settings);
+  }
 }
 
 }  // namespace

@@ -431,8 +431,8 @@ TEST_P(EveryTableSetting, WritesEveryFormatOfItsFullGroup) {
       writers = {{"-AllXYZ", CheckAllXyz}, {"-Maple", CheckMaple},     {"-Shelx", CheckShelx},
                  {"-Schakal", CheckSchakal}, {"-hklList", CheckHklList}};
   std::vector<std::string> failures;
-  for (const tolvex::TabSgNameRow& row : tolvex::TabSgName) {
-    if (row.HallSymbol == nullptr || row.Number < GetParam().First || row.Number > GetParam().Last) continue;
+  for (const tolvex::TabSgNameRow& row : tolvex::SettingRows()) {
+    if (row.Number < GetParam().First || row.Number > GetParam().Last) continue;
     Setting s;
     s.Symbol = tolvex::RowKey(&row);
     s.Number = row.Number;

@@ -34,8 +34,7 @@ class SweepRange : public ::testing::TestWithParam<std::pair<int, int>> {};
 
 TEST_P(SweepRange, EverySettingWithEveryOutputRunsClean) {
   std::vector<std::string> failures;
-  for (const tolvex::TabSgNameRow& row : tolvex::TabSgName) {
-    if (row.HallSymbol == nullptr) break;
+  for (const tolvex::TabSgNameRow& row : tolvex::SettingRows()) {
     if (row.Number < GetParam().first || row.Number > GetParam().second) continue;
     const std::string symbol = tolvex::RowKey(&row);
     const std::string cell = UnitCellFor(row);

@@ -31,6 +31,7 @@ TEST(TabSgName, RowsRunThroughEveryNumberInOrder) {
   }
   EXPECT_EQ(i, TabSgName.size() - 1);
   EXPECT_EQ(TabSgName[i].Number, 0);
+  EXPECT_EQ(SettingRows().size(), i);
   for (int number = 1; number <= 230; ++number) EXPECT_GE(rowsPerNumber[number], 1) << number;
   EXPECT_EQ(rowsPerNumber[9], 18);
   EXPECT_EQ(rowsPerNumber[15], 18);
@@ -42,8 +43,7 @@ TEST(TabSgName, RowsRunThroughEveryNumberInOrder) {
 TEST(TabSgName, HallSymbolsAreDistinctButForThreePairs) {
   const std::set<std::string> shared = {" C 2 2 -1bc", " A 2 2 -1ac", " B 2 2 -1bc"};
   std::map<std::string, std::string> firstRow;
-  for (const TabSgNameRow& row : TabSgName) {
-    if (row.HallSymbol == nullptr) break;
+  for (const TabSgNameRow& row : SettingRows()) {
     const auto inserted = firstRow.emplace(row.HallSymbol, RowKey(&row));
     if (inserted.second) continue;
     EXPECT_EQ(shared.count(row.HallSymbol), 1u) << row.HallSymbol << " at " << RowKey(&row);

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // A row found is one of the table's 530; the table itself is sound, so the
   // lookup never has a message to leave.
   if (row != nullptr)
-    tolvex_fuzz::Require(row >= &tolvex::TabSgName.front() && row < &tolvex::TabSgName.back());
+    tolvex_fuzz::Require(row >= tolvex::SettingRows().begin() && row < tolvex::SettingRows().end());
   tolvex_fuzz::Require(!tolvex::Failed(status));
 
   const int number = tolvex::FindSchoenfliesNumber(symbol.Get());

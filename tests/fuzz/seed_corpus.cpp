@@ -162,8 +162,7 @@ int main(int argc, char** argv) {
     lookup.push_back("A" + s);
     lookup.push_back("I" + s);
   }
-  for (const tolvex::TabSgNameRow& row : tolvex::TabSgName) {
-    if (row.HallSymbol == nullptr) break;
+  for (const tolvex::TabSgNameRow& row : tolvex::SettingRows()) {
     const std::string symbol = tolvex::RowKey(&row);
     const std::string first = tolvex::RowKey(FirstRowOf(row.Number));
     arguments.push_back(Arguments({symbol, "-XYZ", "-v"}));

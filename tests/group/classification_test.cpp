@@ -10,7 +10,7 @@
 
 #include "core/status.h"
 #include "data/group_names.h"
-#include "support/completed_group.h"
+#include "support/group_record.h"
 
 namespace tolvex {
 namespace {

@@ -12,7 +12,7 @@
 #include "data/centring_matrices.h"
 #include "data/group_names.h"
 #include "data/setting_table.h"
-#include "support/completed_group.h"
+#include "support/group_record.h"
 #include "support/row_helpers.h"
 
 namespace tolvex {
@@ -235,8 +235,7 @@ void ExpectTableSettingFacts(const Tolvex& g, const TabSgNameRow& row) {
 // and as a typed Hall symbol (full list, no row), which must find the first
 // row with that Hall symbol.
 TEST_F(CompletionTest, EveryTableSettingRebuildsItsOwnHallSymbol) {
-  for (const TabSgNameRow& row : TabSgName) {
-    if (row.HallSymbol == nullptr) break;
+  for (const TabSgNameRow& row : SettingRows()) {
     SCOPED_TRACE(std::string(row.HallSymbol) + " (" + std::to_string(row.Number) + ")");
     for (const bool typed : {false, true}) {
       SCOPED_TRACE(typed ? "typed" : "from the table");

@@ -10,7 +10,7 @@
 
 #include "core/status.h"
 #include "data/setting_table.h"
-#include "support/group_fixture.h"
+#include "support/group_record.h"
 
 namespace tolvex {
 namespace {
@@ -261,8 +261,7 @@ int PointGroupOrderOfNumber(int number) {
 // Every setting of the table parses; its full list has the order of its
 // class times the centring vectors, and is closed under composition.
 TEST_F(HallParserTest, EveryTableSymbolBuildsItsGroup) {
-  for (const TabSgNameRow& row : TabSgName) {
-    if (row.HallSymbol == nullptr) break;
+  for (const TabSgNameRow& row : SettingRows()) {
     SCOPED_TRACE(::testing::Message() << row.Number << " \"" << row.HallSymbol << "\"");
     status = Status{};
     GroupRecord compact(1);

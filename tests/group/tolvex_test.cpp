@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/status.h"
-#include "support/group_fixture.h"
+#include "support/group_record.h"
 
 namespace tolvex {
 namespace {

@@ -8,26 +8,29 @@
 #include <string>
 #include <vector>
 
-#include "support/hand_group.h"
 #include "data/group_names.h"
+#include "support/capture.h"
+#include "support/group_record.h"
 
 namespace tolvex {
 namespace {
 
+using namespace testing;
+
 // C 1 2/c 1 in its compact form: the inversion at the origin and the C
 // centring are implied, the list holds x,y,z and the twofold with c/2.
 struct CentredMonoclinic : HandGroup {
-  CentredMonoclinic() : HandGroup('C', -1, {Op(IdentityRotMx), Op(TwoFoldY, {0, 0, 6})}) {}
+  CentredMonoclinic() : HandGroup('C', -1, {Op(IdentityRotMx), Op(Two_y, {0, 0, 6})}) {}
 };
 
 // P 1 21/c 1 in its compact form.
 struct ScrewMonoclinic : HandGroup {
-  ScrewMonoclinic() : HandGroup('P', -1, {Op(IdentityRotMx), Op(TwoFoldY, {0, 6, 0})}) {}
+  ScrewMonoclinic() : HandGroup('P', -1, {Op(IdentityRotMx), Op(Two_y, {0, 6, 0})}) {}
 };
 
 TEST(AllXYZ, PrimitiveAcentricGroupHasNoBlockHeaders) {
   Status status;
-  HandGroup g('P', 0, {Op(IdentityRotMx), Op(TwoFoldY, {0, 6, 0})});
+  HandGroup g('P', 0, {Op(IdentityRotMx), Op(Two_y, {0, 6, 0})});
   EXPECT_EQ(Capture([&](std::FILE* out) { PutAllXYZ(g.Group, out, status); }),
             "x, y, z\n-x, y+1/2, -z\n\n");
 }
@@ -71,7 +74,7 @@ TEST(AllXYZ, UnwritableOperationStopsWithoutTheBlankLine) {
   Status status;
   const RotMx huge = {1000000000, 1000000000, 1000000000, 1000000000, 1000000000,
                       1000000000, 1000000000, 1000000000, 1000000000};
-  HandGroup g('P', 0, {Op(IdentityRotMx), Op(huge), Op(TwoFoldZ)});
+  HandGroup g('P', 0, {Op(IdentityRotMx), Op(huge), Op(Two_z)});
   EXPECT_EQ(Capture([&](std::FILE* out) { PutAllXYZ(g.Group, out, status); }), "x, y, z\n");
   // The triplet writer's own message comes first and is kept.
   EXPECT_EQ(status.Message, "Internal Error: RTMx2XYZ(): BufferXYZ too small");
@@ -116,7 +119,7 @@ TEST(SpaceFile, CountLeavesOutTheIdentityUnlessItIsAlone) {
             "   0.00000000   0.00000000   1.00000000   0.00000000\n"
             ":\n");
 
-  HandGroup screw('P', 0, {Op(IdentityRotMx), Op(TwoFoldZ, {0, 0, 6})});
+  HandGroup screw('P', 0, {Op(IdentityRotMx), Op(Two_z, {0, 0, 6})});
   EXPECT_EQ(Capture([&](std::FILE* out) { WriteSpaceFile(screw.Group, out, status); }),
             "0 'Unknown'\n"
             "1\n"
@@ -255,14 +258,15 @@ TEST(Schakal, CentringCards) {
 TEST(Schakal, FourOperationsToACard) {
   Status status;
   // P 6: the identity and five rotations about c.
-  HandGroup g('P', 0,
-              {Op(IdentityRotMx), Op({1, -1, 0, 1, 0, 0, 0, 0, 1}), Op({0, -1, 0, 1, -1, 0, 0, 0, 1}),
-               Op(TwoFoldZ), Op({-1, 1, 0, -1, 0, 0, 0, 0, 1}), Op({0, 1, 0, -1, 1, 0, 0, 0, 1})});
+  HandGroup g(
+      'P', 0,
+      {Op(IdentityRotMx), Op({1, -1, 0, 1, 0, 0, 0, 0, 1}), Op({0, -1, 0, 1, -1, 0, 0, 0, 1}),
+       Op(Two_z), Op({-1, 1, 0, -1, 0, 0, 0, 0, 1}), Op({0, 1, 0, -1, 1, 0, 0, 0, 1})});
   EXPECT_EQ(Capture([&](std::FILE* out) { PutSchakal(g.Group, out, status); }),
             "SY x-y,x,z ; -y,x-y,z ; -x,-y,z ; -x+y,-x,z\n"
             "SY y,-x+y,z\n"
             "\n");
-  HandGroup two('P', 0, {Op(IdentityRotMx), Op(TwoFoldZ, {0, 0, 6})});
+  HandGroup two('P', 0, {Op(IdentityRotMx), Op(Two_z, {0, 0, 6})});
   EXPECT_EQ(Capture([&](std::FILE* out) { PutSchakal(two.Group, out, status); }),
             "SY -x,-y,z+1/2\n\n");
 }

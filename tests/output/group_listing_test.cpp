@@ -9,15 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "support/hand_group.h"
 #include "data/group_names.h"
+#include "support/capture.h"
+#include "support/group_record.h"
 
 namespace tolvex {
 namespace {
 
+using namespace testing;
+
 // P 1 21 1: the identity and the twofold screw along b.
 struct ScrewMonoclinic : HandGroup {
-  ScrewMonoclinic() : HandGroup('P', 0, {Op(IdentityRotMx), Op(TwoFoldY, {0, 6, 0})}) {
+  ScrewMonoclinic() : HandGroup('P', 0, {Op(IdentityRotMx), Op(Two_y, {0, 6, 0})}) {
     Group.PointGroup = PG_2;
     Group.XtalSystem = XS_Monoclinic;
     Group.UniqueAxis = 'y';
@@ -153,7 +156,7 @@ TEST(GroupListing, SingleOperationWithTriplets) {
 TEST(GroupListing, UnclassifiableOperationStopsBeforeItsEntry) {
   Status status;
   // Determinant 2: no crystallographic rotation.
-  TriclinicList g({Op(IdentityRotMx), Op({2, 0, 0, 0, 1, 0, 0, 0, 1}), Op(TwoFoldZ)});
+  TriclinicList g({Op(IdentityRotMx), Op({2, 0, 0, 0, 1, 0, 0, 0, 1}), Op(Two_z)});
   EXPECT_EQ(Capture([&](std::FILE* out) { WriteGroupListing(g.Group, 1, 0, out, status); }),
             TriclinicHeading +
                 "Order     3\nOrder P   3\n\n"
@@ -167,7 +170,7 @@ TEST(GroupListing, UnwritableTripletEndsTheListAfterItsLine) {
   // lets the entry reach the triplet writer.
   const RotMx huge = {1000000000, 1000000000, 1000000000, 1000000000, 1000000000,
                       1000000000, 1000000000, 1000000000, 1000000000};
-  TriclinicList g({Op(IdentityRotMx), Op(huge), Op(TwoFoldZ)});
+  TriclinicList g({Op(IdentityRotMx), Op(huge), Op(Two_z)});
   std::array<RotMxInfo, 3> info{};
   info[0] = RotMxInfo{{0, 0, 0}, 1, 0, 'o', '.'};
   info[1] = RotMxInfo{{0, 0, 1}, -2, 1, 0, 0};
@@ -186,7 +189,7 @@ TEST(GroupListing, UnwritableTripletEndsTheListAfterItsLine) {
 TEST(SeitzMxRows, TranslationsInTheSignedRange) {
   Status status;
   EXPECT_EQ(Capture([&](std::FILE* out) {
-              WriteSeitzMxRows(Op(TwoFoldY, {7, 6, 11}), out, status);
+              WriteSeitzMxRows(Op(Two_y, {7, 6, 11}), out, status);
             }),
             " -1  0  0  -5/12\n"
             "  0  1  0    1/2\n"

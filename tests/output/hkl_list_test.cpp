@@ -12,12 +12,12 @@
 #include "core/status.h"
 #include "data/centring_matrices.h"
 #include "seminvariants/seminvariants.h"
-#include "support/hand_groups.h"
+#include "support/group_record.h"
 
 namespace tolvex {
 namespace {
 
-using namespace testing_groups;
+using namespace testing;
 
 const RotMx& ICentringMx() { return TabCentringMx[4]; }
 const RotMx& FCentringMx() { return TabCentringMx[14]; }

@@ -8,10 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "support/hand_group.h"
+#include "support/capture.h"
+#include "support/group_record.h"
 
 namespace tolvex {
 namespace {
+
+using namespace testing;
 
 // The settings of the callers of the triplet writer.
 const XYZFormat GroupListing{1, 12, false, false, true, ", "};
@@ -53,7 +56,7 @@ TEST(TripletText, EachCallerWritesItsOwnForm) {
       {Op(IdentityRotMx, {6, 0, 9}), ShelxCard, ".5+X, Y, -.25+Z"},
       {Op(MinusIdentity), GroupListing, "-x, -y, -z"},
       {Op(IdentityRotMx, {8, 4, 4}), SchakalCard, "x-1/3,y+1/3,z+1/3"},
-      {Op(TwoFoldY, {0, 6, 6}), ShelxCard, "-X, .5+Y, .5-Z"},
+      {Op(Two_y, {0, 6, 6}), ShelxCard, "-X, .5+Y, .5-Z"},
       {Op(IdentityRotMx, {6, 0, 9}), DefaultSeparator, "x+1/2,y,z-1/4"},
       // Translations outside one cell are brought back first.
       {Op(IdentityRotMx, {18, -6, 13}), GroupListing, "x+1/2, y+1/2, z+1/12"},
@@ -145,7 +148,7 @@ TEST(FractionArithmetic, DivisorAndReduction) {
   };
   for (const GcdCase& c : std::vector<GcdCase>{
            {0, 7, 7}, {0, -7, 7}, {-9, 0, 9}, {0, 0, 0}, {12, 18, 6}, {-12, 18, 6}, {12, -18, 6}, {7, 5, 1}}) {
-    SCOPED_TRACE(testing::Message() << c.A << ", " << c.B);
+    SCOPED_TRACE(::testing::Message() << c.A << ", " << c.B);
     EXPECT_EQ(GreatestCommonDivisor(c.A, c.B), c.Expected);
   }
 
@@ -157,7 +160,7 @@ TEST(FractionArithmetic, DivisorAndReduction) {
   };
   for (const ReduceCase& c : std::vector<ReduceCase>{
            {6, 12, 1, 2}, {4, -12, -1, 3}, {-4, -12, 1, 3}, {0, -12, 0, 1}, {-40, 72, -5, 9}}) {
-    SCOPED_TRACE(testing::Message() << c.N << "/" << c.D);
+    SCOPED_TRACE(::testing::Message() << c.N << "/" << c.D);
     int n = 0;
     int d = 0;
     ReduceFraction(c.N, c.D, n, d);

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "core/status.h"
-#include "support/hand_groups.h"
+#include "support/group_record.h"
 
 namespace tolvex {
 namespace {
 
-using namespace testing_groups;
+using namespace testing;
 
 class SeminvariantTest : public ::testing::Test {
  protected:

@@ -82,8 +82,7 @@ TEST_F(TableSettingsTest, VectorsOfCompletedGroups) {
 }
 
 TEST_F(TableSettingsTest, EverySettingHasSeminvariants) {
-  for (const TabSgNameRow& row : TabSgName) {
-    if (row.HallSymbol == nullptr) break;
+  for (const TabSgNameRow& row : SettingRows()) {
     SCOPED_TRACE(row.HallSymbol);
     status = Status{};
     ASSERT_TRUE(Build(row)) << status.Message;

@@ -11,8 +11,7 @@ namespace tolvex {
 
 // The row with this number and extension, or null.
 inline const TabSgNameRow* FindRow(int number, const char* extension) {
-  for (const TabSgNameRow& row : TabSgName) {
-    if (row.HallSymbol == nullptr) break;
+  for (const TabSgNameRow& row : SettingRows()) {
     if (row.Number == number && std::strcmp(row.Extension, extension) == 0) return &row;
   }
   return nullptr;
@@ -20,8 +19,7 @@ inline const TabSgNameRow* FindRow(int number, const char* extension) {
 
 // The first row that carries the Hall symbol (68 has three shared pairs), or null.
 inline const TabSgNameRow* FirstRowWithHallSymbol(const char* hallSymbol) {
-  for (const TabSgNameRow& row : TabSgName) {
-    if (row.HallSymbol == nullptr) break;
+  for (const TabSgNameRow& row : SettingRows()) {
     if (std::strcmp(row.HallSymbol, hallSymbol) == 0) return &row;
   }
   return nullptr;

@@ -64,8 +64,7 @@ TEST(ParseExtension, ReadsTokensAndSettings) {
 }
 
 TEST(ParseExtension, ReadsEveryExtensionOfTheTable) {
-  for (const TabSgNameRow& row : TabSgName) {
-    if (row.HallSymbol == nullptr) break;
+  for (const TabSgNameRow& row : SettingRows()) {
     SCOPED_TRACE(RowKey(&row));
     ParsedExtension ext;
     EXPECT_TRUE(ParseExtension(row.Extension, ext));

@@ -110,8 +110,7 @@ TEST_F(SymbolLookup, ReadsTheConventionLetter) {
 // Every setting must be reachable by its number with its extension, and by
 // its short symbol with its extension, whatever the convention.
 TEST_F(SymbolLookup, FindsEveryRowByNumberAndByLabel) {
-  for (const TabSgNameRow& row : TabSgName) {
-    if (row.HallSymbol == nullptr) break;
+  for (const TabSgNameRow& row : SettingRows()) {
     SCOPED_TRACE(RowKey(&row));
     std::string byNumber = RowKey(&row);
     std::string label(row.Labels, std::strcspn(row.Labels, " "));
