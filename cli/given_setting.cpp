@@ -52,7 +52,7 @@ bool ChooseDescription(GivenSetting& given, Status& status) {
 bool ReadTripletSource(const SettingEntry& entry, GivenSetting& given, Status& status) {
   std::vector<SourceTriplet> triplets;
   if (entry.Convention == 'R') {
-    FileContent content = ReadCrystallographicFile(entry.SymbolText, status);
+    FileContent content = ReadCrystallographicFile(entry.SymbolText, stdin, status);
     if (Failed(status)) return false;
     triplets = std::move(content.Triplets);
     given.BlockName = content.BlockName;
@@ -70,8 +70,7 @@ bool ReadTripletSource(const SettingEntry& entry, GivenSetting& given, Status& s
 // the case of letters aside.
 const TabSgNameRow* FirstRowWithHallSymbol(std::string_view hall) {
   const std::string_view wanted = TrimWhiteSpace(hall);
-  for (const TabSgNameRow& row : TabSgName) {
-    if (row.HallSymbol == nullptr) break;
+  for (const TabSgNameRow& row : SettingRows()) {
     if (EqualIgnoringCase(TrimWhiteSpace(row.HallSymbol), wanted)) return &row;
   }
   return nullptr;

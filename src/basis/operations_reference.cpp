@@ -31,7 +31,7 @@ bool FindReferenceOfOperations(const OperationGroup& given, OperationsReference&
   RTMx CBMx{};
   RTMx InvCBMx{};
   result.ReferenceRow = FindReferenceSpaceGroup(record, CBMx, InvCBMx, status);
-  if (Failed(status)) return false;
+  if (result.ReferenceRow == nullptr || Failed(status)) return false;
   if (!ChainChangesOfBasis(toClassified, fromClassified, CBMx, InvCBMx, result.CBMx,
                            result.InvCBMx)) {
     RecordSgError(status, "Error: The change of basis to the reference setting would need"

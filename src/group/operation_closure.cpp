@@ -115,6 +115,27 @@ bool CloseOperations(const std::vector<RTMx>& operations, OperationGroup& group,
   return true;
 }
 
+std::vector<RTMx> GeneratorsOf(const OperationGroup& group) {
+  std::vector<RTMx> candidates;
+  const RTMx inversion{InversionRotMx, {0, 0, 0}};
+  for (const RTMx& M : group.Operations)
+    if (IsIdentity(M.R)) candidates.push_back(M);
+  if (ContainsOperation(group, inversion)) candidates.push_back(inversion);
+  candidates.insert(candidates.end(), group.Operations.begin(), group.Operations.end());
+
+  // The closure of a subgroup of a group stays within it: nothing can fail.
+  OperationGroup generated;
+  ClosureState state{generated, {}, {}};
+  Status unused;
+  Admit(state, RTMx{IdentityRotMx, {0, 0, 0}}, unused);
+  for (const RTMx& M : candidates) {
+    if (state.Known.count(KeyOf(M)) != 0) continue;
+    state.Generators.push_back(M);
+    Close(state, unused);
+  }
+  return state.Generators;
+}
+
 bool ContainsOperation(const OperationGroup& group, const RTMx& operation) {
   const RTMx M = Reduced(operation);
   return std::find_if(group.Operations.begin(), group.Operations.end(), [&M](const RTMx& S) {

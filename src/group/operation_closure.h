@@ -33,6 +33,12 @@ int ProperRotationOrder(const RotMx& R);
 // more than MaxGroupOperations operations, or an empty list.
 bool CloseOperations(const std::vector<RTMx>& operations, OperationGroup& group, Status& status);
 
+// A small set of operations that generates the group: the pure translations
+// first, then the inversion at the origin when the group holds it, then
+// whatever else is needed, each taken only when the ones before do not
+// generate it.
+std::vector<RTMx> GeneratorsOf(const OperationGroup& group);
+
 bool ContainsOperation(const OperationGroup& group, const RTMx& operation);
 
 // Whether both hold the same operations, in any order.

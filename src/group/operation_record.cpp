@@ -30,11 +30,11 @@ OwnedRecord::OwnedRecord() : Operations(MaxGroupOperations), Infos(MaxGroupOpera
 }
 
 bool IsTabulatedForm(const OperationGroup& group) {
-  // A rotation the classification cannot name (a corrupt table included)
-  // leaves the basis untabulated; the search for a conventional one follows.
-  Status unnamed;
+  // A corrupt table row, the only failure the classification records, counts
+  // as no match.
+  Status unused;
   for (const RTMx& S : group.Operations)
-    if (GetRotMxInfo(S.R, nullptr, unnamed) == 0) return false;
+    if (GetRotMxInfo(S.R, nullptr, unused) == 0) return false;
   const std::vector<Vec3> centring = CentringVectors(group);
   return std::any_of(LatticeTrTable.begin(), LatticeTrTable.end(),
                      [&centring](const LatticeTr& lattice) { return IsCentringOf(centring, lattice); });
@@ -42,16 +42,22 @@ bool IsTabulatedForm(const OperationGroup& group) {
 
 bool StoreOperations(const OperationGroup& group, Tolvex& record, Status& status) {
   ClearTolvex(record);
-  for (const RTMx& S : group.Operations) {
-    if (ExpandSeitzMx(record, S, status) != 0 || Failed(status)) return false;
+  record.ExpandMode = 1;
+  // The identity first, which a group of P 1 has as its only operation.
+  std::vector<RTMx> generators = {RTMx{IdentityRotMx, {0, 0, 0}}};
+  const std::vector<RTMx> others = GeneratorsOf(group);
+  generators.insert(generators.end(), others.begin(), others.end());
+  for (const RTMx& S : generators) {
+    if (ExpandSeitzMx(record, S, status) != 0) return false;
+    if (record.LatticeStatus == -1 && ExpandLatticeTr(record, *record.Lattice, status) != 0)
+      return false;
   }
   return true;
 }
 
 bool StoreAndComplete(const OperationGroup& group, Tolvex& record, Status& status) {
   if (!StoreOperations(group, record, status)) return false;
-  CompleteTolvex(record, status);
-  if (Failed(status)) return false;
+  if (CompleteTolvex(record, status) != 0 || Failed(status)) return false;
   OperationGroup rebuilt;
   int mark = 0;
   if (!GroupOfHallSymbol(record.HallSymbol.data(), rebuilt, mark, status)) return false;
@@ -61,13 +67,17 @@ bool StoreAndComplete(const OperationGroup& group, Tolvex& record, Status& statu
 }
 
 bool GroupOfHallSymbol(const char* hall, OperationGroup& group, int& mark, Status& status) {
+  // Parsed compact, as a table row is, and expanded here: the list, the
+  // centring translations and an implied inversion generate the group.
   OwnedRecord owned;
   Tolvex& record = owned.Group;
+  record.ExpandMode = 1;
   mark = ReadHallSymbol(hall, record, status);
-  if (Failed(status)) return false;
-  ShiftOrigin(record, status);
-  if (Failed(status)) return false;
-  const std::vector<RTMx> operations(record.ListSeitzMx, record.ListSeitzMx + record.ListSize);
+  if (Failed(status) || ShiftOrigin(record, status) < 0) return false;
+  std::vector<RTMx> operations(record.ListSeitzMx, record.ListSeitzMx + record.ListSize);
+  for (int k = 1; k < record.Lattice->VectorCount; ++k)
+    operations.push_back({IdentityRotMx, record.Lattice->Vectors[k]});
+  if (record.CentricCode == -1) operations.push_back({InversionRotMx, {0, 0, 0}});
   return CloseOperations(operations, group, status);
 }
 

@@ -25,8 +25,9 @@ struct OwnedRecord {
 // the centring vectors are those of one of P A B C I R S T F.
 bool IsTabulatedForm(const OperationGroup& group);
 
-// Fills the reset record with every operation, as for a Hall symbol typed
-// in full (ExpandMode 0): false with a message.
+// Fills the reset record with the group in compact form, as for a table
+// row's Hall symbol (ExpandMode 1): its generators in the order of a Hall
+// symbol, centring first, then the inversion. False with a message.
 bool StoreOperations(const OperationGroup& group, Tolvex& record, Status& status);
 
 // StoreOperations, then the completion (crystal system, generators, Hall

@@ -49,9 +49,14 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
 
 }  // namespace
 
-std::optional<std::string> ReadFileText(const std::string& path, Status& status) {
+std::optional<std::string> ReadFileText(const std::string& path, std::FILE* standardInput,
+                                        Status& status) {
   FileHandle owned;
-  std::FILE* file = stdin;
+  std::FILE* file = standardInput;
+  if (path == "-" && file == nullptr) {
+    RecordSgError(status, "Error: No standard input to read");
+    return std::nullopt;
+  }
   if (path != "-") {
     owned.reset(std::fopen(path.c_str(), "rb"));
     if (!owned) {
@@ -113,8 +118,9 @@ FileContent ReadFileContent(std::string_view text, Status& status) {
   return *kind == FileKind::Cif ? ReadCifContent(text, status) : ReadShelxContent(text, status);
 }
 
-FileContent ReadCrystallographicFile(const std::string& path, Status& status) {
-  const std::optional<std::string> text = ReadFileText(path, status);
+FileContent ReadCrystallographicFile(const std::string& path, std::FILE* standardInput,
+                                     Status& status) {
+  const std::optional<std::string> text = ReadFileText(path, standardInput, status);
   if (!text) return FileContent{};
   return ReadFileContent(*text, status);
 }

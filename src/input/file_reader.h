@@ -2,6 +2,7 @@
 // or standard input, its kind told from its content, and what it says.
 #pragma once
 
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,9 +12,11 @@
 
 namespace tolvex {
 
-// The bytes of the file, "-" meaning standard input. Records a message when
+// The bytes of the file; "-" names the caller's standard input, which is read
+// to its end (null when the caller has none to give). Records a message when
 // the file is missing, cannot be read or is too large.
-std::optional<std::string> ReadFileText(const std::string& path, Status& status);
+std::optional<std::string> ReadFileText(const std::string& path, std::FILE* standardInput,
+                                        Status& status);
 
 // A CIF opens (after comments) with a data block header, or with the CIF 2.0
 // magic comment; a SHELX file has a TITL, CELL, LATT or SYMM card at the start
@@ -25,6 +28,7 @@ std::optional<FileKind> RecogniseFileKind(std::string_view text);
 FileContent ReadFileContent(std::string_view text, Status& status);
 
 // ReadFileText, then ReadFileContent.
-FileContent ReadCrystallographicFile(const std::string& path, Status& status);
+FileContent ReadCrystallographicFile(const std::string& path, std::FILE* standardInput,
+                                     Status& status);
 
 }  // namespace tolvex

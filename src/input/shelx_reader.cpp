@@ -14,8 +14,8 @@ namespace tolvex {
 namespace {
 
 // The centring translations of LATT 1 to 7 as operations: P, I, R in the
-// obverse setting on hexagonal axes, F, A, B, C.
-const std::array<std::vector<const char*>, 7> CentringTriplets = {{
+// obverse setting on hexagonal axes, F, A, B, C; null after the last.
+constexpr std::array<std::array<const char*, 3>, 7> CentringTriplets = {{
     {},
     {"x+1/2,y+1/2,z+1/2"},
     {"x+2/3,y+1/3,z+1/3", "x+1/3,y+2/3,z+2/3"},
@@ -166,7 +166,7 @@ FileContent ReadShelxContent(std::string_view text, Status& status) {
   }
   const int type = lattice < 0 ? -lattice : lattice;
   for (const char* centring : CentringTriplets[static_cast<std::size_t>(type - 1)])
-    content.Triplets.push_back({centring, latticeLine});
+    if (centring != nullptr) content.Triplets.push_back({centring, latticeLine});
   if (lattice > 0) content.Triplets.push_back({"-x,-y,-z", latticeLine});
   return content;
 }

@@ -14,10 +14,13 @@ constexpr int SizeOperatorText = 160;
 }  // namespace
 
 std::string ExtendedHallSymbol(const char* hallSymbol, const RTMx& V, Status& status) {
+  XYZFormat format;
+  format.RotBaseFactor = 12;
+  format.TrBaseFactor = 72;
+  format.Separator = ",";
   char triplet[SizeOperatorText];
-  const XYZFormat format{12, 72, false, false, true, ","};
   const char* text = RTMx2XYZ(V, format, triplet, SizeOperatorText, status);
-  if (text == nullptr || Failed(status)) return std::string();
+  if (text == nullptr) return std::string();
   return std::string(hallSymbol) + " (" + text + ")";
 }
 

@@ -15,61 +15,18 @@
 #include "basis/operations_reference.h"
 #include "group/operation_record.h"
 #include "output/extended_hall_writer.h"
-#include "support/reference_groups.h"
+#include "support/random_basis.h"
+#include "support/group_record.h"
 
 namespace tolvex {
 namespace {
 
 using testing::BuildCompleted;
 using testing::GroupRecord;
-using testing::GroupTest;
+using testing::MakeRandomChange;
 using testing::ReferenceRow;
 
-// A random change of axes with entries -1, 0, 1 and determinant +1.
-RTMx RandomAxes(std::mt19937& random) {
-  std::uniform_int_distribution<int> entry(-1, 1);
-  RTMx M{};
-  do {
-    for (int& r : M.R) r = 12 * entry(random);
-  } while (RotationDeterminant(M.R) != 1728);
-  return M;
-}
-
-// A random origin shift by twelfths (in 72nds).
-RTMx RandomShift(std::mt19937& random) {
-  std::uniform_int_distribution<int> twelfth(0, 11);
-  return {IdentityCBMx.R, {6 * twelfth(random), 6 * twelfth(random), 6 * twelfth(random)}};
-}
-
-// The steps, each as a pair: an origin shift in twelfths of the conventional
-// cell first, then the change to a primitive cell (the centring matrix; the
-// identity for P), a random change of axes, and at last an origin shift in
-// twelfths of the new basis, which a list of operations may have as well.
-struct RandomChange {
-  RTMx CBMx = IdentityCBMx;
-  RTMx InvCBMx = IdentityCBMx;
-
-  void Then(const RTMx& next) {
-    RTMx nextInverse{};
-    ASSERT_TRUE(InvertChangeOfBasis(next, nextInverse));
-    const RTMx first = CBMx;
-    const RTMx firstInverse = InvCBMx;
-    ASSERT_TRUE(ChainChangesOfBasis(first, firstInverse, next, nextInverse, CBMx, InvCBMx));
-  }
-};
-
-RandomChange MakeRandomChange(std::mt19937& random, const RotMx& centringMx) {
-  RandomChange change;
-  change.Then(RandomShift(random));
-  RTMx primitive{{}, {0, 0, 0}};
-  for (int k = 0; k < 9; ++k) primitive.R[k] = 12 * centringMx[k];
-  change.Then(primitive);
-  change.Then(RandomAxes(random));
-  change.Then(RandomShift(random));
-  return change;
-}
-
-class AnyBasisTest : public GroupTest {
+class AnyBasisTest : public ::testing::Test {
  protected:
   std::unique_ptr<GroupRecord> setting_ = std::make_unique<GroupRecord>();
   std::unique_ptr<GroupRecord> verified_ = std::make_unique<GroupRecord>();
@@ -109,23 +66,23 @@ class AnyBasisTest : public GroupTest {
 
 TEST_F(AnyBasisTest, EveryTableSettingUnderRandomChangesOfBasisFindsItsReference) {
   std::mt19937 random(20261222);
-  for (const TabSgNameRow& row : TabSgName) {
-    if (row.HallSymbol == nullptr) break;
+  for (const TabSgNameRow& row : SettingRows()) {
     SCOPED_TRACE(std::to_string(row.Number) + " " + row.HallSymbol);
+    Status status;
     ASSERT_TRUE(BuildCompleted(*setting_, row.HallSymbol, &row, status)) << status.Message;
     const TabSgNameRow* expected = ReferenceRow(row.Number);
     ASSERT_NE(expected, nullptr);
-    Status status;
     OperationGroup table;
     ReadExtendedHallSymbol(row.HallSymbol, table, status);
     ASSERT_FALSE(Failed(status)) << status.Message;
 
     for (int trial = 0; trial < 4; ++trial) {
-      const RandomChange change = MakeRandomChange(random, *setting_->Group.CentringMx);
       SCOPED_TRACE("trial " + std::to_string(trial));
+      RTMx CBMx{};
+      RTMx InvCBMx{};
+      ASSERT_TRUE(MakeRandomChange(random, *setting_->Group.CentringMx, CBMx, InvCBMx));
       OperationGroup given;
-      ASSERT_TRUE(ChangeOperationsBasis(table, change.CBMx, change.InvCBMx, given, status))
-          << status.Message;
+      ASSERT_TRUE(ChangeOperationsBasis(table, CBMx, InvCBMx, given, status)) << status.Message;
       CheckGivenGroup(given, *expected);
     }
   }
@@ -160,13 +117,15 @@ TEST_F(AnyBasisTest, ConventionalBasisRestoresTheCentringOfTheLattice) {
   std::mt19937 random(11);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.first);
-    ASSERT_TRUE(BuildCompleted(*setting_, c.first, nullptr, status)) << status.Message;
     Status status;
+    ASSERT_TRUE(BuildCompleted(*setting_, c.first, nullptr, status)) << status.Message;
     OperationGroup table;
     ReadExtendedHallSymbol(c.first, table, status);
-    const RandomChange change = MakeRandomChange(random, *setting_->Group.CentringMx);
+    RTMx CBMx{};
+    RTMx InvCBMx{};
+    ASSERT_TRUE(MakeRandomChange(random, *setting_->Group.CentringMx, CBMx, InvCBMx));
     OperationGroup given;
-    ASSERT_TRUE(ChangeOperationsBasis(table, change.CBMx, change.InvCBMx, given, status));
+    ASSERT_TRUE(ChangeOperationsBasis(table, CBMx, InvCBMx, given, status));
 
     ConventionalBasis conventional;
     ASSERT_TRUE(FindConventionalBasis(given, conventional, status)) << status.Message;

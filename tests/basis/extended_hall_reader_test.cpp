@@ -7,13 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "support/group_fixture.h"
+#include "support/group_record.h"
 
 namespace tolvex {
 namespace {
 
 using testing::GroupRecord;
-using testing::GroupTest;
 
 OperationGroup Read(const char* text) {
   Status status;
@@ -91,7 +90,7 @@ TEST(ExtendedHallReader, OperatorErrorsNameTheCharacter) {
 // Without an operator the text is a Hall symbol as before: every failure
 // with the parser's message and position, letters among origin-shift digits
 // included, and otherwise the parser's operations with the shift applied.
-TEST_F(GroupTest, PlainHallSymbolsReadAsTheParserReadsThem) {
+TEST(ExtendedHallReader, PlainHallSymbolsReadAsTheParserReadsThem) {
   const std::vector<const char*> texts = {
       "P 2 (0 0 x)", "P 2 (0 1)", "P 2 (0 0 7)", "P 2 (0 0 1 1)", "Q 2",      "P 5",
       "P 4 2 (x)",   " F 4 2 3 (x y z)", "-P 4 2 (0 0 1", "P 2 (0 0 1) 2x", "-I 4bd 2c 3",
@@ -101,12 +100,11 @@ TEST_F(GroupTest, PlainHallSymbolsReadAsTheParserReadsThem) {
     GroupRecord record;
     Status parsed;
     const int expected = record.Parse(text, parsed);
-    const std::string message = parsed.Message;
     Status status;
     OperationGroup group;
     EXPECT_EQ(ReadExtendedHallSymbol(text, group, status), expected);
-    EXPECT_EQ(status.Message, message);
-    if (!message.empty()) continue;
+    EXPECT_EQ(status.Message, parsed.Message);
+    if (Failed(parsed)) continue;
     ASSERT_GE(ShiftOrigin(record.Group, parsed), 0);
     ASSERT_EQ(group.Operations.size(), static_cast<std::size_t>(record.Group.ListSize));
     for (int k = 0; k < record.Group.ListSize; ++k)

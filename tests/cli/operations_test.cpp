@@ -40,8 +40,7 @@ std::string SpaceGroupLineOf(const tolvex::TabSgNameRow* row) {
 // described exactly as -Hall describes its Hall symbol, under the Space
 // Group line of the first row that carries the symbol.
 TEST(OperationList, EveryTableSettingsListReadsBackAsItsSetting) {
-  for (const tolvex::TabSgNameRow& row : tolvex::TabSgName) {
-    if (row.HallSymbol == nullptr) break;
+  for (const tolvex::TabSgNameRow& row : tolvex::SettingRows()) {
     SCOPED_TRACE(tolvex::RowKey(&row) + " " + row.HallSymbol);
     const CliResult listed = RunCli({"-Hall", row.HallSymbol, "-AllXYZ"});
     const std::vector<std::string> triplets = AllXYZLines(Description(listed));
@@ -161,8 +160,7 @@ int Occurrences(const std::string& text, const std::string& piece) {
 // given basis reads back into exactly the given group.
 TEST(OperationList, EveryTableSettingInRandomBasesFindsItsReference) {
   std::mt19937 random(20261222);
-  for (const tolvex::TabSgNameRow& row : tolvex::TabSgName) {
-    if (row.HallSymbol == nullptr) break;
+  for (const tolvex::TabSgNameRow& row : tolvex::SettingRows()) {
     SCOPED_TRACE(tolvex::RowKey(&row) + " " + row.HallSymbol);
     const OpSet table = GroupOfHallSymbol(row.HallSymbol);
     ASSERT_FALSE(table.empty());

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "support/group_fixture.h"
+#include "support/group_record.h"
 
 namespace tolvex {
 namespace {

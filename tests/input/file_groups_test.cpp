@@ -8,7 +8,7 @@
 
 #include "core/status.h"
 #include "input/file_reader.h"
-#include "support/group_fixture.h"
+#include "support/group_record.h"
 
 namespace tolvex {
 namespace {

@@ -83,8 +83,8 @@ TEST(ReadCrystallographicFile, ReadsAPathAndNamesTheFilesItCannotRead) {
   std::fclose(file);
 
   Status status;
-  EXPECT_EQ(ReadFileText(path, status), text);
-  const FileContent content = ReadCrystallographicFile(path, status);
+  EXPECT_EQ(ReadFileText(path, nullptr, status), text);
+  const FileContent content = ReadCrystallographicFile(path, nullptr, status);
   EXPECT_FALSE(Failed(status)) << status.Message;
   EXPECT_EQ(content.Kind, FileKind::Shelx);
   EXPECT_EQ(content.Names.HermannMauguin, "P-1");
@@ -92,11 +92,11 @@ TEST(ReadCrystallographicFile, ReadsAPathAndNamesTheFilesItCannotRead) {
 
   const std::string missing = ::testing::TempDir() + "tolvex_no_such_file.cif";
   Status absent;
-  EXPECT_TRUE(ReadCrystallographicFile(missing, absent).Triplets.empty());
+  EXPECT_TRUE(ReadCrystallographicFile(missing, nullptr, absent).Triplets.empty());
   EXPECT_EQ(absent.Message, "Error: File \"" + missing + "\" does not exist");
 
   Status directory;
-  EXPECT_FALSE(ReadFileText(::testing::TempDir(), directory).has_value());
+  EXPECT_FALSE(ReadFileText(::testing::TempDir(), nullptr, directory).has_value());
   EXPECT_EQ(directory.Message, "Error: Cannot read file \"" + ::testing::TempDir() + "\"");
 }
 

@@ -9,7 +9,7 @@
 
 #include "core/status.h"
 #include "output/xyz_format.h"
-#include "support/group_fixture.h"
+#include "support/group_record.h"
 
 namespace tolvex {
 namespace {

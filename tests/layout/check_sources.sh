@@ -7,7 +7,7 @@ root="${1:?usage: check_sources.sh <source root>}"
 cd "$root" || exit 2
 
 # Lowest first; a layer may include its own headers and those of the layers before it.
-layers=(core data symbols group seminvariants basis output)
+layers=(core input data symbols group seminvariants basis output)
 rank() {
   local i
   for i in "${!layers[@]}"; do
