@@ -300,3 +300,68 @@ TEST(ExtendedHallSymbol, ErrorsAreMarkedInTheSymbol) {
 }
 
 }  // namespace
+
+namespace {
+
+// The primitive cell of Fm-3m that -AllXYZ lists for an extended Hall symbol.
+std::string PrimitiveFm3mList(const std::string& operatorText) {
+  return Joined(AllXYZLines(Description(RunCli({"-Hall", "-F 4 2 3 (" + operatorText + ")", "-AllXYZ"}))),
+                ";");
+}
+
+// Two settings of one group compared and verified, whichever of them is in a
+// basis without named axes; the cell of such a basis is carried as given.
+TEST(OperationList, TwoSettingsInAnyBasesVerify) {
+  const std::string primitive = PrimitiveFm3mList("-x+y+z,x-y+z,x+y-z");
+  const std::string other = PrimitiveFm3mList("x+y-z,-x+y+z,x-y+z");
+  struct Case {
+    std::vector<std::string> args;
+    std::string cellB;
+  };
+  // a/sqrt(2) and 60 degrees: the primitive cell of a face-centred cubic cell.
+  const std::vector<Case> cases = {
+      {{"-Hall", "-F 4 2 3", "-Ops", primitive, "-Verify", "-UnitCell=4"},
+       "Setting B UnitCell  2.82843 2.82843 2.82843 60 60 60"},
+      {{"-Ops", primitive, "-Hall", "-F 4 2 3", "-Verify",
+        "-UnitCell=2.8284271247461903 2.8284271247461903 2.8284271247461903 60 60 60"},
+       "Setting B UnitCell  4 4 4 90 90 90"},
+      {{"-Ops", primitive, "-Ops", other, "-Verify"}, ""},
+      {{"-Ops", primitive, "-VolA", "225", "-Verify", "-v", "-XYZ", "-hklList"}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Joined(c.args, " | "));
+    const CliResult r = RunCli(c.args);
+    ASSERT_EQ(r.Status, 0) << r.Err << r.Out;
+    EXPECT_EQ(r.Err, "");
+    const std::string description = Description(r);
+    EXPECT_EQ(Occurrences(description, "Verify O.K."), 3) << description;
+    EXPECT_EQ(Occurrences(description, "Error"), 0);
+    if (!c.cellB.empty()) {
+      EXPECT_EQ(LineStartingWith(description, "Setting B UnitCell"), c.cellB);
+    }
+  }
+}
+
+// The exports of a basis without named axes write the group as given: the
+// Shelx cards (every operation on a primitive lattice) regenerate it.
+TEST(OperationList, ExportsOfAnUnnamedBasisRegenerateTheGroup) {
+  const std::string primitive = PrimitiveFm3mList("-x+y+z,x-y+z,x+y-z");
+  const CliResult listed = RunCli({"-Ops", primitive, "-AllXYZ"});
+  const CliResult r =
+      RunCli({"-Ops", primitive, "-Shelx", "-Schakal", "-Maple", "-hklList", "-v", "-XYZ"});
+  ASSERT_EQ(r.Status, 0) << r.Err;
+  EXPECT_EQ(r.Err, "");
+  const tolvex_cli::TripletStyle shelx = {"XYZ", ", ", true, true};
+  std::vector<SeitzOp> cards = {tolvex_cli::Identity()};
+  for (const std::string& line : SplitLines(Description(r))) {
+    if (line.rfind("SYMM ", 0) != 0) continue;
+    const std::optional<SeitzOp> op = tolvex_cli::ParseTriplet(line.substr(5), shelx);
+    ASSERT_TRUE(op.has_value()) << line;
+    cards.push_back(*op);
+  }
+  EXPECT_EQ(LineStartingWith(Description(r), "LATT"), "LATT -1");
+  EXPECT_EQ(tolvex_cli::Closure(cards), ListedGroup(listed));
+  EXPECT_EQ(ListedGroup(listed).size(), 48u);
+}
+
+}  // namespace
