@@ -48,10 +48,11 @@ class CifLexer {
       return token;
     }
     if (version2_ && (c == '[' || c == '{')) {
+      const std::size_t start = pos_;
       if (ReadCompound(0)) {
         token.Kind = TokenKind::Value;
         token.ValueKind = c == '[' ? CifValueKind::List : CifValueKind::Table;
-        token.Text = std::string(text_.substr(compoundStart_, pos_ - compoundStart_));
+        token.Text = std::string(text_.substr(start, pos_ - start));
       }
       return token;
     }
@@ -172,7 +173,6 @@ class CifLexer {
   // A CIF 2.0 list "[v v ...]" or table "{'key':v ...}"; only its syntax is
   // checked, the value is its text.
   bool ReadCompound(int depth) {
-    if (depth == 0) compoundStart_ = pos_;
     if (depth >= MaxNesting) return Fail("lists and tables nested too deeply");
     const bool table = Peek() == '{';
     const char close = table ? '}' : ']';
@@ -220,10 +220,9 @@ class CifLexer {
     } else if (StartsWithIgnoringCase(word, "save_")) {
       token.Kind = word.size() == 5 ? TokenKind::SaveEnd : TokenKind::SaveHeader;
       token.Text = std::string(word.substr(5));
-    } else if (word.size() == 5 && StartsWithIgnoringCase(word, "loop_")) {
+    } else if (EqualIgnoringCase(word, "loop_")) {
       token.Kind = TokenKind::Loop;
-    } else if ((word.size() == 7 && StartsWithIgnoringCase(word, "global_")) ||
-               (word.size() == 5 && StartsWithIgnoringCase(word, "stop_"))) {
+    } else if (EqualIgnoringCase(word, "global_") || EqualIgnoringCase(word, "stop_")) {
       return FailToken("reserved word " + token.Text);
     } else if (word.front() == '$' || word.front() == '[' || word.front() == ']') {
       return FailToken(std::string("a value may not begin with '") + word.front() +
@@ -240,7 +239,6 @@ class CifLexer {
   bool version2_;
   Status& status_;
   std::size_t pos_ = 0;
-  std::size_t compoundStart_ = 0;
   int line_ = 1;
 };
 
