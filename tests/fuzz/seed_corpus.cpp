@@ -53,7 +53,12 @@ const std::vector<std::string> HandArguments = {
     Arguments({"-VolI", "15", "-VolA", "15"}), Arguments({"Oh^3", "-Shelx"}),
     Arguments({"P1", "-UnitCell=5 6 7 90 90 0", "P1"}),
     Arguments({"Pm3m", "-UnitCell=10 11", "221"}),
-    Arguments({"C2/m:c2", "-XYZ", "-Space"}), Arguments({"-Hall", "P 2 (0 0 1) 2x", "-v"})};
+    Arguments({"C2/m:c2", "-XYZ", "-Space"}), Arguments({"-Hall", "P 2 (0 0 1) 2x", "-v"}),
+    Arguments({"-Ops", "x,y,z; -x,y+1/2,-z+1/2", "-Standard", "-Verify"}),
+    Arguments({"-ops", "-y,x,z;x+1/2,y+1/2,z+1/2", "-v", "-hklList"}),
+    Arguments({"-Hall", "-F 4 2 3 (-x+y+z,x-y+z,x+y-z)", "-Standard", "-Shelx"}),
+    Arguments({"-Hall", "-F 4 2 3", "-Ops", "x,y,z;-x,-y,-z;z,x,y", "-Verify"}),
+    Arguments({"-Read", "/nonexistent.cif"})};
 
 const std::vector<std::string> HandHallSymbols = {
     "",        " P 1",          "-P 1",         "P -1",        "p 2yb",          "P 21x",
