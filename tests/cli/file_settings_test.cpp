@@ -91,6 +91,9 @@ TEST(FileSetting, NamesInFilesAgreeOrSayWhatTheyName) {
       {"data_a\n_symmetry_space_group_name_H-M 'P 1 21/c 1'\n" + p21c, "P 1 21/c 1  agrees"},
       {"data_a\n_space_group_name_H-M_alt 'P2(1)/c'\n" + p21c, "P2(1)/c  agrees"},
       {"data_a\n_space_group_IT_number 14\n" + p21c, "14  agrees"},
+      {"data_a\n_space_group_name_H-M_alt 'C m c e'\nloop_\n_space_group_symop_operation_xyz\n"
+       "x,y,z\nx+1/2,y+1/2,z\n-x,-y+1/2,z+1/2\nx,-y,-z\n-x,-y,-z\n",
+       "C m c e  agrees"},
       {"data_a\n_space_group_name_Hall '-P 2ybc'\n" + p21c, "-P 2ybc  agrees"},
       {"data_a\n_space_group_name_H-M_alt 'P 21/n'\n" + p21c,
        "P 21/n  names " + RowText(14, "b2") + ", but the operations are " + RowText(14, "b1")},
