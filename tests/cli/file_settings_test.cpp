@@ -105,6 +105,9 @@ TEST(FileSetting, NamesInFilesAgreeOrSayWhatTheyName) {
       {"data_a\n_space_group_name_H-M_alt 'P m m n'\n"
        "loop_\n_space_group_symop_operation_xyz\nx,y,z\n-x+1/2,-y,z+1/2\n",
        "P m m n  names " + RowText(59, "1") + ", but the operations are "},
+      {"TITL a in P2(1)/c\nLATT 1\nSYMM -X, 1/2+Y, 1/2-Z\nEND\n", "P2(1)/c  agrees"},
+      {"TITL a in P2(1)/c\nLATT 1\nSYMM 1/2-X, 1/2+Y, 1/2-Z\nEND\n",
+       "P2(1)/c  names " + RowText(14, "b1") + ", but the operations are " + RowText(14, "b2")},
       {"data_a\n_space_group_name_H-M_alt 'Q 9'\n" + p21c,
        "Q 9  names no table setting, but the operations are " + RowText(14, "b1")},
   };
