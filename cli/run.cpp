@@ -5,11 +5,13 @@
 #include <cstdio>
 #include <memory>
 #include <new>
+#include <string>
 
 #include "cli/command_line.h"
 #include "cli/pipeline.h"
 #include "cli/report.h"
 #include "output/symbol_printing.h"
+#include "tolvex/version.h"
 
 namespace tolvex {
 
@@ -30,6 +32,16 @@ int Run(int argc, char** argv) {
   const std::unique_ptr<RunState> state = std::make_unique<RunState>();
   RunState& run = *state;
   OutputState& output = run.Output;
+  switch (FindInformationRequest(argc, argv)) {
+    case InformationRequest::Help:
+      WriteUsage(stdout);
+      return FinishRun(0, output);
+    case InformationRequest::Version:
+      std::printf("%s %s\n", ProgramName, std::string(get_version()).c_str());
+      return FinishRun(0, output);
+    case InformationRequest::None:
+      break;
+  }
   const CommandLine commandLine = ReadCommandLine(argc, argv);
   if (commandLine.Usage) {
     PrintUsage(output);

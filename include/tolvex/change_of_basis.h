@@ -17,7 +17,7 @@ namespace tolvex {
 // One matrix of a change of basis: its rotation part in twelfths and its
 // translation part in seventy-seconds, the scales that every change between
 // two table settings fits.
-struct BasisMatrix {
+struct TOLVEX_API BasisMatrix {
   static constexpr int rotation_denominator = 12;
   static constexpr int translation_denominator = 72;
   std::array<int, 9> rotation{12, 0, 0, 0, 12, 0, 0, 0, 12};  // row by row, numerators
