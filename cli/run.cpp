@@ -10,7 +10,7 @@
 #include "cli/command_line.h"
 #include "cli/pipeline.h"
 #include "cli/report.h"
-#include "output/symbol_printing.h"
+#include "tolvex/texts.h"
 #include "tolvex/version.h"
 
 namespace tolvex {
@@ -26,6 +26,17 @@ void LoadUnitCell(const RunOptions& options, UnitCell& cell) {
   cell.beta = options.UnitCell[4];
   cell.gamma = options.UnitCell[5];
   cell.SinStale = cell.CosStale = 1;
+}
+
+// A table text and the line end after it; a failure is reported and the run goes on.
+void PrintTableText(const Result<std::string>& text, RunState& run) {
+  if (text.ok()) {
+    std::fputs(text->c_str(), stdout);
+  } else {
+    RecordSgError(run.Failure, text.error().message);
+    ReportStatus(run.Failure, true, false);
+  }
+  std::fputc('\n', stdout);
 }
 
 int Run(int argc, char** argv) {
@@ -52,14 +63,13 @@ int Run(int argc, char** argv) {
 
   bool printedTable = false;
   if (options.TableRequest != 0) {
-    ListSettingsTable(options.TableRequest, options.Convention, stdout);
-    std::fputc('\n', stdout);
+    // The library asks for the whole table with number 0.
+    const int number = options.TableRequest == -1 ? 0 : options.TableRequest;
+    PrintTableText(format_table({number, static_cast<Convention>(options.Convention)}), run);
     printedTable = true;
   }
   if (options.CIF) {
-    ListCIF(stdout, run.Failure);
-    ReportStatus(run.Failure, true, false);
-    std::fputc('\n', stdout);
+    PrintTableText(format_cif_table(), run);
     printedTable = true;
   }
   if (options.SettingCount == 0) {
