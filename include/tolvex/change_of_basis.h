@@ -80,7 +80,8 @@ TOLVEX_API Result<ChangeOfBasis> find_change_of_basis(const Group& a, const Grou
 TOLVEX_API Result<Group> apply(const ChangeOfBasis& change, const Group& group);
 
 // True when the change carries from onto to (the command line's -Verify): the
-// transformed group has the same operations as to.
+// transformed group has the same operations as to. The answer is value(); the
+// result itself converts to true whenever it holds one.
 TOLVEX_API Result<bool> verify(const ChangeOfBasis& change, const Group& from, const Group& to);
 
 // The cell of the group from the values a user types (as after -UnitCell=): a,
