@@ -61,18 +61,20 @@ std::vector<Operation> FullGroup(const Tolvex& group) {
   return full;
 }
 
-// Parses the Hall symbol into a fresh record and completes it. position
-// receives where reading stopped when the symbol cannot be read.
-Group BuildGroup(const char* hallSymbol, const TabSgNameRow* row, Status& status, int& position) {
+// Parses the Hall symbol into a fresh record and completes it; a symbol that
+// cannot be read gives the position at which reading stopped.
+Result<Group> BuildGroup(const char* hallSymbol, const TabSgNameRow* row) {
   auto record = std::make_shared<detail::GroupRecord>();
   Tolvex& group = record->Record;
   group.TabSgName = row;
   // Table Hall symbols are read into the compact list, as the command line does.
   if (row != nullptr) group.ExpandMode = 1;
-  position = ReadHallSymbol(hallSymbol, group, status);
-  if (Failed(status)) return Group();
-  position = 0;
-  return CompleteGroupRecord(std::move(record), status);
+  Status status;
+  const int position = ReadHallSymbol(hallSymbol, group, status);
+  if (Failed(status)) return ToError(status, position);
+  Group value = CompleteGroupRecord(std::move(record), status);
+  if (Failed(status)) return ToError(status);
+  return value;
 }
 
 }  // namespace
@@ -139,30 +141,21 @@ Group CompleteGroupRecord(std::shared_ptr<detail::GroupRecord> record, Status& s
 Group get_group(const Setting& setting) {
   const TabSgNameRow* row = RowOfSetting(setting);
   if (row == nullptr) return Group();
-  Status status;
-  int position = 0;
   // A row of the table always builds; a failure here would be the table's.
-  return BuildGroup(row->HallSymbol, row, status, position);
+  Result<Group> group = BuildGroup(row->HallSymbol, row);
+  return group.ok() ? std::move(group).value() : Group();
 }
 
 Result<Group> find_group(std::string_view symbol, Convention convention) {
   Result<Setting> setting = find_setting(symbol, convention);
   if (!setting) return setting.error();
   const TabSgNameRow* row = RowOfSetting(*setting);
-  Status status;
-  int position = 0;
-  Group group = BuildGroup(row->HallSymbol, row, status, position);
-  if (Failed(status)) return ToError(status);
-  return group;
+  return BuildGroup(row->HallSymbol, row);
 }
 
 Result<Group> find_group_from_hall(std::string_view hallSymbol) {
   const std::string text(hallSymbol);
-  Status status;
-  int position = 0;
-  Group group = BuildGroup(text.c_str(), nullptr, status, position);
-  if (Failed(status)) return ToError(status, position);
-  return group;
+  return BuildGroup(text.c_str(), nullptr);
 }
 
 }  // namespace tolvex
