@@ -7,6 +7,7 @@
 
 #include "api/engine_status.h"
 #include "api/group_record.h"
+#include "api/memory_guard.h"
 #include "api/setting_rows.h"
 #include "data/group_names.h"
 #include "group/completion.h"
@@ -64,17 +65,19 @@ std::vector<Operation> FullGroup(const Tolvex& group) {
 // Parses the Hall symbol into a fresh record and completes it; a symbol that
 // cannot be read gives the position at which reading stopped.
 Result<Group> BuildGroup(const char* hallSymbol, const TabSgNameRow* row) {
-  auto record = std::make_shared<detail::GroupRecord>();
-  Tolvex& group = record->Record;
-  group.TabSgName = row;
-  // Table Hall symbols are read into the compact list, as the command line does.
-  if (row != nullptr) group.ExpandMode = 1;
-  Status status;
-  const int position = ReadHallSymbol(hallSymbol, group, status);
-  if (Failed(status)) return ToError(status, position);
-  Group value = CompleteGroupRecord(std::move(record), status);
-  if (Failed(status)) return ToError(status);
-  return value;
+  return WithoutExceptions([&]() -> Result<Group> {
+    auto record = std::make_shared<detail::GroupRecord>();
+    Tolvex& group = record->Record;
+    group.TabSgName = row;
+    // Table Hall symbols are read into the compact list, as the command line does.
+    if (row != nullptr) group.ExpandMode = 1;
+    Status status;
+    const int position = ReadHallSymbol(hallSymbol, group, status);
+    if (Failed(status)) return ToError(status, position);
+    Group value = CompleteGroupRecord(std::move(record), status);
+    if (Failed(status)) return ToError(status);
+    return value;
+  });
 }
 
 }  // namespace
@@ -139,23 +142,29 @@ Group CompleteGroupRecord(std::shared_ptr<detail::GroupRecord> record, Status& s
 }
 
 Group get_group(const Setting& setting) {
-  const TabSgNameRow* row = RowOfSetting(setting);
-  if (row == nullptr) return Group();
-  // A row of the table always builds; a failure here would be the table's.
-  Result<Group> group = BuildGroup(row->HallSymbol, row);
-  return group.ok() ? std::move(group).value() : Group();
+  return WithoutExceptions([&]() -> Group {
+    const TabSgNameRow* row = RowOfSetting(setting);
+    if (row == nullptr) return Group();
+    // A row of the table always builds; a failure here would be the table's.
+    Result<Group> group = BuildGroup(row->HallSymbol, row);
+    return group.ok() ? std::move(group).value() : Group();
+  }, Group());
 }
 
 Result<Group> find_group(std::string_view symbol, Convention convention) {
-  Result<Setting> setting = find_setting(symbol, convention);
-  if (!setting) return setting.error();
-  const TabSgNameRow* row = RowOfSetting(*setting);
-  return BuildGroup(row->HallSymbol, row);
+  return WithoutExceptions([&]() -> Result<Group> {
+    Result<Setting> setting = find_setting(symbol, convention);
+    if (!setting) return setting.error();
+    const TabSgNameRow* row = RowOfSetting(*setting);
+    return BuildGroup(row->HallSymbol, row);
+  });
 }
 
 Result<Group> find_group_from_hall(std::string_view hallSymbol) {
-  const std::string text(hallSymbol);
-  return BuildGroup(text.c_str(), nullptr);
+  return WithoutExceptions([&]() -> Result<Group> {
+    const std::string text(hallSymbol);
+    return BuildGroup(text.c_str(), nullptr);
+  });
 }
 
 }  // namespace tolvex

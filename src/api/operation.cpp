@@ -2,8 +2,9 @@
 // their triplets as the listing writes them.
 #include "tolvex/operation.h"
 
-#include "core/status.h"
+#include "api/memory_guard.h"
 #include "core/seitz.h"
+#include "core/status.h"
 #include "output/xyz_format.h"
 
 namespace tolvex {
@@ -33,15 +34,18 @@ Operation Operation::wrapped() const {
 int Operation::determinant() const { return RotationDeterminant(rotation_) < 0 ? -1 : 1; }
 
 std::string Operation::triplet(const TripletStyle& style) const {
-  XYZFormat format;
-  format.DecimalForm = style.decimals;
-  format.TranslationFirst = style.translation_first;
-  format.LowerCase = !style.upper_case;
-  format.Separator = style.separator.c_str();
-  char buffer[SizeTripletText];
-  Status status;
-  const char* text = RTMx2XYZ(RTMx{rotation_, translation_}, format, buffer, sizeof buffer, status);
-  return text != nullptr ? std::string(text) : std::string();
+  return WithoutExceptions([&]() -> std::string {
+    XYZFormat format;
+    format.DecimalForm = style.decimals;
+    format.TranslationFirst = style.translation_first;
+    format.LowerCase = !style.upper_case;
+    format.Separator = style.separator.c_str();
+    char buffer[SizeTripletText];
+    Status status;
+    const char* text =
+        RTMx2XYZ(RTMx{rotation_, translation_}, format, buffer, sizeof buffer, status);
+    return text != nullptr ? std::string(text) : std::string();
+  }, std::string());
 }
 
 }  // namespace tolvex

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "api/engine_status.h"
+#include "api/memory_guard.h"
 #include "api/setting_rows.h"
 #include "api/text_capture.h"
 #include "output/symbol_printing.h"
@@ -52,20 +53,24 @@ const TabSgNameRow* RowOfSetting(const Setting& setting) {
 }
 
 std::vector<Setting> get_settings() {
-  std::vector<Setting> settings;
-  settings.reserve(SettingRows().size());
-  for (const TabSgNameRow& row : SettingRows()) settings.push_back(SettingOfRow(row));
-  return settings;
+  return WithoutExceptions([&]() -> std::vector<Setting> {
+    std::vector<Setting> settings;
+    settings.reserve(SettingRows().size());
+    for (const TabSgNameRow& row : SettingRows()) settings.push_back(SettingOfRow(row));
+    return settings;
+  }, std::vector<Setting>());
 }
 
 Result<Setting> find_setting(std::string_view symbol, Convention convention) {
-  // As on the command line, leading blanks and tabs are not part of the symbol.
-  const std::string text = WithoutLeadingBlanks(std::string(symbol).c_str());
-  Status status;
-  const TabSgNameRow* row = FindSettingRow(text.c_str(), static_cast<char>(convention), status);
-  if (row == nullptr) return Error{"Error: Unknown Space Group Symbol"};
-  if (Failed(status)) return ToError(status);
-  return SettingOfRow(*row);
+  return WithoutExceptions([&]() -> Result<Setting> {
+    // As on the command line, leading blanks and tabs are not part of the symbol.
+    const std::string text = WithoutLeadingBlanks(std::string(symbol).c_str());
+    Status status;
+    const TabSgNameRow* row = FindSettingRow(text.c_str(), static_cast<char>(convention), status);
+    if (row == nullptr) return Error{"Error: Unknown Space Group Symbol"};
+    if (Failed(status)) return ToError(status);
+    return SettingOfRow(*row);
+  });
 }
 
 }  // namespace tolvex

@@ -4,6 +4,7 @@
 
 #include "api/engine_status.h"
 #include "api/group_record.h"
+#include "api/memory_guard.h"
 #include "api/setting_rows.h"
 #include "api/text_capture.h"
 #include "output/export_formats.h"
@@ -18,30 +19,36 @@ namespace {
 // The text of a writer over the group's record, or its failure.
 template <typename Write>
 Result<std::string> GroupText(const Group& group, const Write& write) {
-  Status status;
-  const Tolvex* record = RecordOfGroup(group, status);
-  if (record == nullptr) return ToError(status);
-  std::string text =
-      CaptureText([&](std::FILE* out, Status& s) { write(*record, out, s); }, status);
-  if (Failed(status)) return ToError(status);
-  return text;
+  return WithoutExceptions([&]() -> Result<std::string> {
+    Status status;
+    const Tolvex* record = RecordOfGroup(group, status);
+    if (record == nullptr) return ToError(status);
+    std::string text =
+        CaptureText([&](std::FILE* out, Status& s) { write(*record, out, s); }, status);
+    if (Failed(status)) return ToError(status);
+    return text;
+  });
 }
 
 template <typename Write>
 Result<std::string> PlainText(const Write& write) {
-  Status status;
-  std::string text = CaptureText(write, status);
-  if (Failed(status)) return ToError(status);
-  return text;
+  return WithoutExceptions([&]() -> Result<std::string> {
+    Status status;
+    std::string text = CaptureText(write, status);
+    if (Failed(status)) return ToError(status);
+    return text;
+  });
 }
 
 }  // namespace
 
 std::string format_setting(const Setting& setting) {
-  const TabSgNameRow* row = RowOfSetting(setting);
-  if (row == nullptr) return std::string();
-  Status status;
-  return CaptureText([&](std::FILE* out, Status&) { PrintSettingRow(*row, 0, 0, out); }, status);
+  return WithoutExceptions([&]() -> std::string {
+    const TabSgNameRow* row = RowOfSetting(setting);
+    if (row == nullptr) return std::string();
+    Status status;
+    return CaptureText([&](std::FILE* out, Status&) { PrintSettingRow(*row, 0, 0, out); }, status);
+  }, std::string());
 }
 
 Result<std::string> format_listing(const Group& group, const ListingOptions& options) {

@@ -4,6 +4,7 @@
 
 #include "api/engine_status.h"
 #include "api/group_record.h"
+#include "api/memory_guard.h"
 #include "basis/unit_cell.h"
 #include "tolvex/change_of_basis.h"
 
@@ -39,35 +40,40 @@ Cell PublicCell(const UnitCell& cell) {
 }  // namespace
 
 Result<Cell> complete_cell(const Group& group, const std::vector<double>& values) {
-  Status status;
-  const Tolvex* record = RecordOfGroup(group, status);
-  if (record == nullptr) return ToError(status);
-  if (values.empty() || values.size() > CellValueCount)
-    return Error{"Error: Illegal UnitCell or SpaceGroup"};
-  double typed[CellValueCount] = {0, 0, 0, 0, 0, 0};
-  for (std::size_t i = 0; i < values.size(); ++i) typed[i] = values[i];
-  UnitCell cell = EngineCell(typed);
-  if (HarmonizeSgLatCon(*record, cell, static_cast<int>(values.size()), status) != 0)
-    RequireFailureMessage(status);
-  if (Failed(status)) return ToError(status);
-  cell.SinStale = cell.CosStale = 1;
-  if (ReciprocalCell(cell, nullptr) != 0) return Error{"Error: Illegal UnitCell"};
-  return PublicCell(cell);
+  return WithoutExceptions([&]() -> Result<Cell> {
+    Status status;
+    const Tolvex* record = RecordOfGroup(group, status);
+    if (record == nullptr) return ToError(status);
+    if (values.empty() || values.size() > CellValueCount)
+      return Error{"Error: Illegal UnitCell or SpaceGroup"};
+    double typed[CellValueCount] = {0, 0, 0, 0, 0, 0};
+    for (std::size_t i = 0; i < values.size(); ++i) typed[i] = values[i];
+    UnitCell cell = EngineCell(typed);
+    if (HarmonizeSgLatCon(*record, cell, static_cast<int>(values.size()), status) != 0)
+      RequireFailureMessage(status);
+    if (Failed(status)) return ToError(status);
+    cell.SinStale = cell.CosStale = 1;
+    if (ReciprocalCell(cell, nullptr) != 0) return Error{"Error: Illegal UnitCell"};
+    return PublicCell(cell);
+  });
 }
 
 Result<Cell> apply(const ChangeOfBasis& change, const Group& group, const Cell& cell) {
-  Status status;
-  const Tolvex* record = RecordOfGroup(group, status);
-  if (record == nullptr) return ToError(status);
-  const double typed[CellValueCount] = {cell.a, cell.b, cell.c, cell.alpha, cell.beta, cell.gamma};
-  UnitCell cellA = EngineCell(typed);
-  UnitCell cellB{};
-  const RTMx inverse{change.inverse_matrix().rotation, change.inverse_matrix().translation};
-  if (TransformUnitCell(cellA, static_cast<int>(CellValueCount), cellB, *record, inverse,
-                        status) != 0)
-    RequireFailureMessage(status);
-  if (Failed(status)) return ToError(status);
-  return PublicCell(cellB);
+  return WithoutExceptions([&]() -> Result<Cell> {
+    Status status;
+    const Tolvex* record = RecordOfGroup(group, status);
+    if (record == nullptr) return ToError(status);
+    const double typed[CellValueCount] = {cell.a,     cell.b,    cell.c,
+                                          cell.alpha, cell.beta, cell.gamma};
+    UnitCell cellA = EngineCell(typed);
+    UnitCell cellB{};
+    const RTMx inverse{change.inverse_matrix().rotation, change.inverse_matrix().translation};
+    if (TransformUnitCell(cellA, static_cast<int>(CellValueCount), cellB, *record, inverse,
+                          status) != 0)
+      RequireFailureMessage(status);
+    if (Failed(status)) return ToError(status);
+    return PublicCell(cellB);
+  });
 }
 
 }  // namespace tolvex
