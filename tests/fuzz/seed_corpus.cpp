@@ -107,6 +107,10 @@ int main(int argc, char** argv) {
     lookup.push_back("A" + std::string(tolvex::SchoenfliesNames[row.Number]));
     extensions.push_back(row.Extension);
   }
+  // The library reads a Hall symbol after 'H' and a symbol after any other
+  // first byte, as the symbol lookup's seeds have it.
+  Seeds library = lookup;
+  for (const std::string& h : hall) library.push_back("H" + h);
   for (const tolvex::SettingName& name : tolvex::SettingNames)
     if (name.Entry != nullptr) extensions.push_back(name.Entry);
   for (int n = 1; n <= 230; n += 7) values.push_back(std::string(1, '\0') + std::to_string(n));
@@ -116,7 +120,8 @@ int main(int argc, char** argv) {
                   WriteSeeds(root + "/fuzz_hall_symbol", hall) &&
                   WriteSeeds(root + "/fuzz_symbol_lookup", lookup) &&
                   WriteSeeds(root + "/fuzz_extension", extensions) &&
-                  WriteSeeds(root + "/fuzz_option_values", values);
+                  WriteSeeds(root + "/fuzz_option_values", values) &&
+                  WriteSeeds(root + "/fuzz_library", library);
   if (!ok) std::fprintf(stderr, "%s: cannot write the seeds under %s\n", argv[0], root.c_str());
   return ok ? 0 : 1;
 }
