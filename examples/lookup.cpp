@@ -1,5 +1,5 @@
-// Example: looks up a space group by any of its symbols and prints its setting,
-// its classification and its operations, exact and as triplets.
+// Example: looks up a space group by any of its symbols, prints its listing as
+// the command line does, then its operations exact: integer rotation, twelfths.
 #include <cstdio>
 
 #include "tolvex/tolvex.h"
@@ -11,12 +11,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "lookup: %s\n", group.error().message.c_str());
     return 1;
   }
-  if (group->find_setting())
-    std::printf("Space Group  %s\n", tolvex::format_setting(*group->find_setting()).c_str());
-  std::printf("Hall symbol  %s\n", group->hall_symbol().c_str());
-  std::printf("Point group  %s, %s\n", std::string(tolvex::get_name(group->point_group())).c_str(),
-              std::string(tolvex::get_name(group->crystal_system())).c_str());
-  std::printf("Order        %d\n", group->order());
+  // A group found by a symbol is always a setting of the table.
+  std::printf("Space Group  %s\n", tolvex::format_setting(*group->find_setting()).c_str());
+  const tolvex::Result<std::string> listing = tolvex::format_listing(*group, {true, false});
+  if (!listing) return 1;
+  std::printf("%s", listing->c_str());
+
+  std::printf("%s: %d operations, point group %s\n", group->hall_symbol().c_str(), group->order(),
+              std::string(tolvex::get_name(group->point_group())).c_str());
   for (const tolvex::Operation& op : group->operations()) {
     const tolvex::Rotation& r = op.rotation();
     const tolvex::Translation& t = op.translation();
