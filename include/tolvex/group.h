@@ -38,8 +38,9 @@ struct Seminvariant {
   int modulus = 0;
 };
 
-// Copies are cheap and share the immutable engine record; a value can be read
-// from several threads at once.
+// A value owns its operations and centring vectors; its copies share the
+// engine record behind it, which never changes, so a value can be read from
+// several threads at once.
 class TOLVEX_API Group {
  public:
   // The group with no operations (order 0), which every call that builds a
