@@ -159,13 +159,14 @@ void bind_changes_of_basis(py::module_& module) {
              return Cell{a, b, c, alpha, beta, gamma};
            }),
            py::arg("a"), py::arg("b"), py::arg("c"), py::arg("alpha") = 90.0,
-           py::arg("beta") = 90.0, py::arg("gamma") = 90.0)
-      .def_readonly("a", &Cell::a)
-      .def_readonly("b", &Cell::b)
-      .def_readonly("c", &Cell::c)
-      .def_readonly("alpha", &Cell::alpha)
-      .def_readonly("beta", &Cell::beta)
-      .def_readonly("gamma", &Cell::gamma)
+           py::arg("beta") = 90.0, py::arg("gamma") = 90.0,
+           "The cell of three lengths and three angles, right angles by default.")
+      .def_readonly("a", &Cell::a, "The length of a.")
+      .def_readonly("b", &Cell::b, "The length of b.")
+      .def_readonly("c", &Cell::c, "The length of c.")
+      .def_readonly("alpha", &Cell::alpha, "The angle between b and c, in degrees.")
+      .def_readonly("beta", &Cell::beta, "The angle between a and c, in degrees.")
+      .def_readonly("gamma", &Cell::gamma, "The angle between a and b, in degrees.")
       .def("__iter__", [](const Cell& self) { return py::iter(cell_values(self)); })
       .def(
           "__eq__",
