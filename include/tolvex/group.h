@@ -121,4 +121,10 @@ TOLVEX_API Result<Group> find_group(std::string_view symbol,
 // carries the position of the character at which reading stopped.
 TOLVEX_API Result<Group> find_group_from_hall(std::string_view hall_symbol);
 
+// The group that the operations generate (the list need not be complete, and
+// repeats do no harm), in a basis that the classification knows: that of a
+// table setting, possibly with its origin shifted. Fails with the engine's
+// message when they generate no space group there.
+TOLVEX_API Result<Group> find_group_from_operations(const std::vector<Operation>& operations);
+
 }  // namespace tolvex

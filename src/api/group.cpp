@@ -4,6 +4,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "api/engine_status.h"
 #include "api/group_record.h"
@@ -13,6 +14,7 @@
 #include "group/completion.h"
 #include "group/full_group.h"
 #include "group/hall_parser.h"
+#include "group/tolvex.h"
 #include "seminvariants/seminvariants.h"
 
 namespace tolvex {
@@ -164,6 +166,21 @@ Result<Group> find_group_from_hall(std::string_view hallSymbol) {
   return WithoutExceptions([&]() -> Result<Group> {
     const std::string text(hallSymbol);
     return BuildGroup(text.c_str(), nullptr);
+  });
+}
+
+Result<Group> find_group_from_operations(const std::vector<Operation>& operations) {
+  return WithoutExceptions([&]() -> Result<Group> {
+    auto record = std::make_shared<detail::GroupRecord>();
+    Status status;
+    for (const Operation& op : operations) {
+      const RTMx S{op.rotation(), op.wrapped().translation()};
+      if (ExpandSeitzMx(record->Record, S, status) != 0) RequireFailureMessage(status);
+      if (Failed(status)) return ToError(status);
+    }
+    Group value = CompleteGroupRecord(std::move(record), status);
+    if (Failed(status)) return ToError(status);
+    return value;
   });
 }
 
