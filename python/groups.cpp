@@ -100,9 +100,9 @@ void declare_groups(py::module_& module) {
       "A space group in one basis, exact and immutable: its operations, centring\n"
       "vectors and classification, what its symmetry says about reflections, its\n"
       "change of basis to the reference setting and its exports. Made by\n"
-      "tolvex.lookup(), tolvex.from_hall() or Setting.group(); groups can be shared\n"
-      "between threads. Two groups are equal when they have the same operations in\n"
-      "the same basis.");
+      "tolvex.lookup(), tolvex.from_hall(), tolvex.from_operations() or Setting.group();\n"
+      "groups can be shared between threads. Two groups are equal when they have the\n"
+      "same operations in the same basis.");
   py::class_<tolvex::Seminvariant>(
       module, "Seminvariant",
       "A structure-seminvariant vector with its modulus: the phase of a reflection\n"
@@ -343,6 +343,16 @@ void bind_groups(py::module_& module) {
       "The group a Hall symbol spells (\"-P 2ybc\", \"P 4ac 2 (0 0 1)\"). Raises\n"
       "tolvex.Error with the message and the position of the character at which\n"
       "reading stopped.");
+  module.def(
+      "from_operations",
+      [](const std::vector<tolvex::Operation>& operations) {
+        return value_or_raise(
+            without_gil([&] { return tolvex::find_group_from_operations(operations); }));
+      },
+      py::arg("operations"),
+      "The group that a list of Operation values generates (it need not be complete;\n"
+      "repeats do no harm), in the basis of a table setting, possibly with its origin\n"
+      "shifted. Raises tolvex.Error when they generate no space group there.");
 }
 
 }  // namespace tolvex_python

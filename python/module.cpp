@@ -6,7 +6,7 @@ PYBIND11_MODULE(tolvex, module) {
   namespace tp = tolvex_python;
   module.doc() =
       "Exact space groups: every one of the 530 table settings by any symbol, groups\n"
-      "from Hall symbols, their operations as exact integer matrices and fractions,\n"
+      "from Hall symbols and from lists of operations, their operations as exact integer matrices and fractions,\n"
       "classification, structure seminvariants, reflection conditions, exact changes\n"
       "of basis to the reference setting and between settings, and the exports of\n"
       "the command line.\n"
