@@ -126,9 +126,9 @@ void bind_groups(py::module_& module) {
       .def("__repr__", &seminvariant_repr);
 
   py::class_<tolvex::Reflection>(module.attr("Reflection"))
-      .def_readonly("h", &tolvex::Reflection::h)
-      .def_readonly("k", &tolvex::Reflection::k)
-      .def_readonly("l", &tolvex::Reflection::l)
+      .def_readonly("h", &tolvex::Reflection::h, "The first index.")
+      .def_readonly("k", &tolvex::Reflection::k, "The second index.")
+      .def_readonly("l", &tolvex::Reflection::l, "The third index.")
       .def_readonly("absent", &tolvex::Reflection::absent, "Systematically absent.")
       .def_property_readonly("restricted_phase", &phase_of,
                              "None when symmetry leaves the phase free; otherwise the shift r/12\n"

@@ -6,10 +6,10 @@ PYBIND11_MODULE(tolvex, module) {
   namespace tp = tolvex_python;
   module.doc() =
       "Exact space groups: every one of the 530 table settings by any symbol, groups\n"
-      "from Hall symbols and from lists of operations, their operations as exact integer matrices and fractions,\n"
-      "classification, structure seminvariants, reflection conditions, exact changes\n"
-      "of basis to the reference setting and between settings, and the exports of\n"
-      "the command line.\n"
+      "from Hall symbols and from lists of operations, their operations as exact\n"
+      "integer matrices and fractions, classification, structure seminvariants,\n"
+      "reflection conditions, exact changes of basis to the reference setting and\n"
+      "between settings, and the exports of the command line.\n"
       "\n"
       "    >>> import tolvex\n"
       "    >>> g = tolvex.lookup(\"P21/c\")\n"
