@@ -2,6 +2,7 @@
 // rotation part and a translation in twelfths, held reduced into the cell.
 #include <pybind11/stl.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 

@@ -74,9 +74,10 @@ void bind_settings(py::module_& module) {
           "The group of this setting, with its operations and classification.")
       .def("__str__", &tolvex::format_setting)
       .def("__repr__", &setting_repr)
-      .def("__eq__", [](const tolvex::Setting& self, const tolvex::Setting& other) {
-        return self == other;
-      })
+      .def(
+          "__eq__",
+          [](const tolvex::Setting& self, const tolvex::Setting& other) { return self == other; },
+          py::is_operator())
       .def("__hash__", [](const tolvex::Setting& self) { return std::hash<int>()(self.index); });
 
   module.def(

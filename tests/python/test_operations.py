@@ -75,6 +75,8 @@ def test_operation_values_and_texts():
     # Nine entries row by row are the same rotation part as three rows.
     assert tolvex.Operation((-1, 0, 0, 0, 1, 0, 0, 0, -1), (0, Fraction(1, 2), Fraction(1, 2))) == screw
     assert tolvex.Operation(((0, -1, 0), (1, 0, 0), (0, 0, -1))).determinant == -1
+    # Values of other kinds are never equal, and compare without an error.
+    assert screw != "-x, y+1/2, -z+1/2" and tolvex.lookup("P1").setting != None
 
 
 def test_operations_that_are_not_symmetry_operations_are_refused():
