@@ -38,7 +38,11 @@ void translate(std::exception_ptr raised) {
 void bind_errors(py::module_& module) {
   PyObject* type = PyErr_NewExceptionWithDoc("tolvex.Error", ErrorDoc, PyExc_ValueError, nullptr);
   if (type == nullptr) throw py::error_already_set();
-  module.attr("Error") = py::reinterpret_steal<py::object>(type);
+  py::object error = py::reinterpret_steal<py::object>(type);
+  // What an Error made in Python itself holds, until the library fills it in.
+  error.attr("message") = "";
+  error.attr("position") = py::none();
+  module.attr("Error") = error;
   py::register_exception_translator(&translate);
 }
 
