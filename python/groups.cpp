@@ -65,9 +65,12 @@ tolvex::Reflection reflection_of(const Group& group, int h, int k, int l) {
   return value_or_raise(tolvex::describe_reflection(group, h, k, l));
 }
 
+// A restricted phase shift is counted in twelfths, as the hkl listing's "r/12".
+constexpr int PhaseDenominator = 12;
+
 py::object phase_of(const tolvex::Reflection& reflection) {
   if (!reflection.restricted_phase) return py::none();
-  return fraction(*reflection.restricted_phase, 12);
+  return fraction(*reflection.restricted_phase, PhaseDenominator);
 }
 
 std::string seminvariant_repr(const tolvex::Seminvariant& s) {
@@ -80,7 +83,8 @@ std::string reflection_repr(const tolvex::Reflection& r) {
   std::string text = "<tolvex.Reflection " + std::to_string(r.h) + " " + std::to_string(r.k) +
                      " " + std::to_string(r.l) + " multiplicity " + std::to_string(r.multiplicity);
   if (r.absent) text += " absent";
-  if (r.restricted_phase) text += " phase " + std::to_string(*r.restricted_phase) + "/12";
+  if (r.restricted_phase)
+    text += " phase " + std::to_string(*r.restricted_phase) + "/" + std::to_string(PhaseDenominator);
   if (r.seminvariant) text += " s.i.";
   return text + ">";
 }

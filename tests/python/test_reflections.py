@@ -40,6 +40,10 @@ def test_phases_restricted_by_a_centre_or_by_a_twofold():
     assert acentric.phase_restriction(1, 2, 3) is None
     assert acentric.phase_restriction(0, 1, 1) is not None
     assert acentric.multiplicity(1, 2, 3) == 8
+    # The listing's line "0 1 1  4  6/12": a twofold screw axis along b.
+    assert repr(acentric.reflection(0, 1, 1)) == "<tolvex.Reflection 0 1 1 multiplicity 4 phase 6/12>"
+    assert repr(tolvex.lookup("P21/c").reflection(0, 1, 0)) == \
+        "<tolvex.Reflection 0 1 0 multiplicity 2 absent>"
 
 
 def test_seminvariants_of_the_centrosymmetric_triclinic_group():
