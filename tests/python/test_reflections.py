@@ -40,7 +40,7 @@ def test_phases_restricted_by_a_centre_or_by_a_twofold():
     assert acentric.phase_restriction(1, 2, 3) is None
     assert acentric.phase_restriction(0, 1, 1) is not None
     assert acentric.multiplicity(1, 2, 3) == 8
-    # The listing's line "0 1 1  4  6/12": a twofold screw axis along b.
+    # The listing's line "0 1 1  4  6/12": the screw axis along a carries it to -h.
     assert repr(acentric.reflection(0, 1, 1)) == "<tolvex.Reflection 0 1 1 multiplicity 4 phase 6/12>"
     assert repr(tolvex.lookup("P21/c").reflection(0, 1, 0)) == \
         "<tolvex.Reflection 0 1 0 multiplicity 2 absent>"
