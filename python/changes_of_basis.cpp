@@ -174,7 +174,11 @@ void bind_changes_of_basis(py::module_& module) {
             return cell_values(self).equal(cell_values(other));
           },
           py::is_operator())
-      .def("__repr__", &cell_repr);
+      .def("__repr__", &cell_repr)
+      .def(py::pickle(&cell_values, [](const py::tuple& state) {
+        const auto v = state.cast<std::vector<double>>();
+        return Cell{v.at(0), v.at(1), v.at(2), v.at(3), v.at(4), v.at(5)};
+      }));
 
   module.def("change_of_basis", &change_between, py::arg("a"), py::arg("b"),
              "The exact change of basis from setting a to setting b, two groups of the\n"

@@ -2,6 +2,7 @@
 // seminvariants, reflections, reference setting and exports, and the lookups.
 #include <pybind11/stl.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,20 @@ std::size_t group_hash(const Group& group) {
   return seed;
 }
 
+// A pickled group: its table setting, which rebuilds it exactly (rows that
+// share a Hall symbol stay apart), or else its operations.
+py::tuple group_state(const Group& group) {
+  if (group.find_setting()) return py::make_tuple(group.find_setting()->index, py::none());
+  return py::make_tuple(py::none(), group.operations());
+}
+
+Group group_from_state(const py::tuple& state) {
+  if (!state[0].is_none())
+    return tolvex::get_group(tolvex::get_settings().at(state[0].cast<std::size_t>()));
+  const auto operations = state[1].cast<std::vector<tolvex::Operation>>();
+  return value_or_raise(without_gil([&] { return tolvex::find_group_from_operations(operations); }));
+}
+
 tolvex::Reflection reflection_of(const Group& group, int h, int k, int l) {
   return value_or_raise(tolvex::describe_reflection(group, h, k, l));
 }
@@ -105,8 +120,9 @@ void declare_groups(py::module_& module) {
       "vectors and classification, what its symmetry says about reflections, its\n"
       "change of basis to the reference setting and its exports. Made by\n"
       "tolvex.lookup(), tolvex.from_hall(), tolvex.from_operations() or Setting.group();\n"
-      "groups can be shared between threads. Two groups are equal when they have the\n"
-      "same operations in the same basis.");
+      "groups can be shared between threads and pickled. Two groups are equal when\n"
+      "they have the same operations in the same basis; len(g) is the order, and\n"
+      "iterating over g or asking op in g goes through its operations.");
   py::class_<tolvex::Seminvariant>(
       module, "Seminvariant",
       "A structure-seminvariant vector with its modulus: the phase of a reflection\n"
@@ -325,7 +341,20 @@ void bind_groups(py::module_& module) {
           "__eq__", [](const Group& self, const Group& other) { return self == other; },
           py::is_operator())
       .def("__hash__", &group_hash)
-      .def("__repr__", &group_repr);
+      .def("__len__", &Group::order)
+      .def(
+          "__iter__",
+          [](const Group& self) {
+            return py::make_iterator(self.operations().begin(), self.operations().end());
+          },
+          py::keep_alive<0, 1>())
+      .def("__contains__",
+           [](const Group& self, const tolvex::Operation& op) {
+             const std::vector<tolvex::Operation>& ops = self.operations();
+             return std::find(ops.begin(), ops.end(), op.wrapped()) != ops.end();
+           })
+      .def("__repr__", &group_repr)
+      .def(py::pickle(&group_state, &group_from_state));
 
   module.def(
       "lookup",

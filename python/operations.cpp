@@ -115,7 +115,15 @@ void bind_operations(py::module_& module) {
       .def("__hash__", [](const Operation& self) { return hash_operation(0, self); })
       .def("__str__", [](const Operation& self) { return self.triplet(); })
       .def("__repr__",
-           [](const Operation& self) { return "<tolvex.Operation " + self.triplet() + ">"; });
+           [](const Operation& self) { return "<tolvex.Operation " + self.triplet() + ">"; })
+      .def(py::pickle(
+          [](const Operation& self) {
+            return py::make_tuple(matrix_of(self.rotation(), 1),
+                                  fractions_of(self.translation(), Operation::denominator));
+          },
+          [](const py::tuple& state) {
+            return Operation(rotation_from(state[0]), translation_from(state[1]));
+          }));
 }
 
 }  // namespace tolvex_python

@@ -74,6 +74,10 @@ void bind_settings(py::module_& module) {
           "The group of this setting, with its operations and classification.")
       .def("__str__", &tolvex::format_setting)
       .def("__repr__", &setting_repr)
+      .def(py::pickle([](const tolvex::Setting& self) { return py::make_tuple(self.index); },
+                      [](const py::tuple& state) {
+                        return tolvex::get_settings().at(state[0].cast<std::size_t>());
+                      }))
       .def(
           "__eq__",
           [](const tolvex::Setting& self, const tolvex::Setting& other) { return self == other; },

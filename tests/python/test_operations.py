@@ -1,5 +1,6 @@
 # The operations of every table setting as Python sees them: exact fractions in
-# the cell, closed under products, in the order and form of the engine's lists.
+# the cell, closed under products, in the engine's order and form, and pickled.
+import pickle
 from fractions import Fraction
 
 import tolvex
@@ -94,3 +95,24 @@ def test_operations_that_are_not_symmetry_operations_are_refused():
             assert words in str(error), (rotation, translation)
         else:
             raise AssertionError((rotation, translation))
+
+
+def test_groups_iterate_and_pickle_with_their_rows(table_groups):
+    for setting, group in table_groups:
+        assert list(group) == group.operations and len(group) == group.order, setting
+        assert all(op in group for op in group.compact_operations), setting
+        again = pickle.loads(pickle.dumps(group))
+        # Rows that share a Hall symbol (68:1 and 68:1ba-c) stay apart.
+        assert again == group and again.setting == setting, setting
+    assert tolvex.Operation(translation=(Fraction(1, 2), 0, 0)) not in tolvex.lookup("P1")
+
+
+def test_values_outside_the_table_pickle_too():
+    shifted = tolvex.from_hall("P 2 (1 0 0)")
+    assert shifted.setting is None and pickle.loads(pickle.dumps(shifted)) == shifted
+    op = shifted.operations[1]
+    assert pickle.loads(pickle.dumps(op)) == op
+    setting = tolvex.find_setting("68:1ba-c")
+    assert pickle.loads(pickle.dumps(setting)) == setting
+    cell = tolvex.Cell(5, 6, 7, 90, 100, 90)
+    assert pickle.loads(pickle.dumps(cell)) == cell
