@@ -156,6 +156,15 @@ CommandLine ReadCommandLine(int argc, char** argv) {
   return result;
 }
 
+InformationRequest FindInformationRequest(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)
+      return InformationRequest::Help;
+    if (std::strcmp(argv[i], "--version") == 0) return InformationRequest::Version;
+  }
+  return InformationRequest::None;
+}
+
 void EchoCommandLine(int argc, char** argv, std::FILE* out) {
   std::fputc('#', out);
   for (int i = 0; i < argc; ++i) {

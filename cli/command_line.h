@@ -58,6 +58,11 @@ struct CommandLine {
 
 CommandLine ReadCommandLine(int argc, char** argv);
 
+// What a newcomer asks first: --help or -h, --version, or neither. The first
+// of them on the command line wins over every other argument.
+enum class InformationRequest { None, Help, Version };
+InformationRequest FindInformationRequest(int argc, char** argv);
+
 // "#" and every argument, quoted when it holds white space.
 void EchoCommandLine(int argc, char** argv, std::FILE* out);
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "basis/basis_composition.h"
 #include "basis/change_of_basis.h"
 #include "basis/reference_search.h"
 #include "cli/report.h"
@@ -307,20 +308,6 @@ void AppendReferenceSetting(RunState& run, int index) {
   added.SymbolText = SchoenfliesName(entry.ReferenceRow->Number);
 }
 
-// Brings a product of two changes of basis (rotation in 1/144, translation in
-// 1/864) back to twelfths and seventy-seconds; false when it is not divisible.
-bool ReduceProductToBaseFactors(RTMx& product) {
-  for (int& r : product.R) {
-    if (r % 12 != 0) return false;
-    r /= 12;
-  }
-  for (int& t : product.T) {
-    if (t % 12 != 0) return false;
-    t /= 12;
-  }
-  return true;
-}
-
 }  // namespace
 
 void LoadUnitCell(const RunOptions& options, UnitCell& cell) {
@@ -363,10 +350,9 @@ int CompareSettings(RunState& run) {
     return 0;
 
   std::fputs("\nChange of Basis Setting A -> Setting B:\n", stdout);
-  // A to B goes through the common reference setting: B's inverse after A's change.
-  RTMx CBMx = RTMxProduct(b.InvCBMx, a.CBMx, 12, 864);
-  RTMx InvCBMx = RTMxProduct(a.InvCBMx, b.CBMx, 12, 864);
-  if (!ReduceProductToBaseFactors(CBMx) || !ReduceProductToBaseFactors(InvCBMx)) {
+  RTMx CBMx{};
+  RTMx InvCBMx{};
+  if (!ComposeThroughReference(a.CBMx, a.InvCBMx, b.CBMx, b.InvCBMx, CBMx, InvCBMx)) {
     // A failure, not a result: the run ends with status 1.
     RecordSgError(run.Failure, "Internal Error: Can't combine CBMx's");
     ReportStatus(run.Failure, true, true);

@@ -29,7 +29,7 @@ void ReportFatal(const char* message, OutputState& output) {
   std::fprintf(stderr, "%s: %s\n", ProgramName, message);
 }
 
-void PrintUsage(OutputState& output) {
+void WriteUsage(std::FILE* out) {
   static const char* const optionLines[] = {
       "-Hall|VolA|VolI   select conventions",
       "-ListTable[=#]    print [parts of] internal table",
@@ -49,19 +49,23 @@ void PrintUsage(OutputState& output) {
       "-Ops              symbols are lists of operations (\"x,y,z; -x,-y,z\")",
       "-Read             symbols are CIF or SHELX files (- for standard input)",
   };
-  FlushOutput(output);
-  std::fprintf(stderr, "usage: %s [options] [SpaceGroupName_or_# [SpaceGroupName_or_#]]\n",
+  std::fprintf(out, "usage: %s [options] [SpaceGroupName_or_# [SpaceGroupName_or_#]]\n",
                ProgramName);
-  for (const char* line : optionLines) std::fprintf(stderr, "  %s\n", line);
-  std::fprintf(stderr, "\n");
-  std::fprintf(stderr, "examples: %s 68\n", ProgramName);
-  std::fprintf(stderr, "          %s C2/m:c2 -XYZ\n", ProgramName);
-  std::fprintf(stderr, "          %s \"Oh^3\" -Shelx\n", ProgramName);
-  std::fprintf(stderr, "          %s -Hall \"-F 4y 2\" -Standard\n", ProgramName);
-  std::fprintf(stderr, "          %s -VolI 15 -VolA 15\n", ProgramName);
-  std::fprintf(stderr, "          %s -ListTable=68\n", ProgramName);
-  std::fprintf(stderr, "          %s -Ops \"x,y,z; -x,y+1/2,-z+1/2\" -Standard\n", ProgramName);
-  std::fprintf(stderr, "          %s -Read structure.cif -Standard\n", ProgramName);
+  for (const char* line : optionLines) std::fprintf(out, "  %s\n", line);
+  std::fprintf(out, "\n");
+  std::fprintf(out, "examples: %s 68\n", ProgramName);
+  std::fprintf(out, "          %s C2/m:c2 -XYZ\n", ProgramName);
+  std::fprintf(out, "          %s \"Oh^3\" -Shelx\n", ProgramName);
+  std::fprintf(out, "          %s -Hall \"-F 4y 2\" -Standard\n", ProgramName);
+  std::fprintf(out, "          %s -VolI 15 -VolA 15\n", ProgramName);
+  std::fprintf(out, "          %s -ListTable=68\n", ProgramName);
+  std::fprintf(out, "          %s -Ops \"x,y,z; -x,y+1/2,-z+1/2\" -Standard\n", ProgramName);
+  std::fprintf(out, "          %s -Read structure.cif -Standard\n", ProgramName);
+}
+
+void PrintUsage(OutputState& output) {
+  FlushOutput(output);
+  WriteUsage(stderr);
 }
 
 int FinishRun(int status, OutputState& output) {

@@ -31,6 +31,8 @@ void ReportFatal(const char* message, OutputState& output);
 
 // The usage text on standard error, after flushing standard output.
 void PrintUsage(OutputState& output);
+// The usage text on a stream: standard output for --help.
+void WriteUsage(std::FILE* out);
 
 // The exit status of a run that ends with `status`: standard output is
 // flushed and checked, and output that could not be written ends the run with

@@ -5,20 +5,43 @@
 #include <cstdio>
 #include <memory>
 #include <new>
+#include <string>
 
 #include "cli/command_line.h"
 #include "cli/pipeline.h"
 #include "cli/report.h"
-#include "output/symbol_printing.h"
+#include "tolvex/texts.h"
+#include "tolvex/version.h"
 
 namespace tolvex {
 
 namespace {
 
+// A table text and the line end after it; a failure is reported and the run goes on.
+void PrintTableText(const Result<std::string>& text, RunState& run) {
+  if (text.ok()) {
+    std::fputs(text->c_str(), stdout);
+  } else {
+    RecordSgError(run.Failure, text.error().message);
+    ReportStatus(run.Failure, true, false);
+  }
+  std::fputc('\n', stdout);
+}
+
 int Run(int argc, char** argv) {
   const std::unique_ptr<RunState> state = std::make_unique<RunState>();
   RunState& run = *state;
   OutputState& output = run.Output;
+  switch (FindInformationRequest(argc, argv)) {
+    case InformationRequest::Help:
+      WriteUsage(stdout);
+      return FinishRun(0, output);
+    case InformationRequest::Version:
+      std::printf("%s %s\n", ProgramName, std::string(get_version()).c_str());
+      return FinishRun(0, output);
+    case InformationRequest::None:
+      break;
+  }
   const CommandLine commandLine = ReadCommandLine(argc, argv);
   if (commandLine.Usage) {
     PrintUsage(output);
@@ -29,14 +52,13 @@ int Run(int argc, char** argv) {
 
   bool printedTable = false;
   if (options.TableRequest != 0) {
-    ListSettingsTable(options.TableRequest, options.Convention, stdout);
-    std::fputc('\n', stdout);
+    // The library asks for the whole table with number 0.
+    const int number = options.TableRequest == -1 ? 0 : options.TableRequest;
+    PrintTableText(format_table({number, static_cast<Convention>(options.Convention)}), run);
     printedTable = true;
   }
   if (options.CIF) {
-    ListCIF(stdout, run.Failure);
-    ReportStatus(run.Failure, true, false);
-    std::fputc('\n', stdout);
+    PrintTableText(format_cif_table(), run);
     printedTable = true;
   }
   if (options.SettingCount == 0) {

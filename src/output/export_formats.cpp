@@ -4,6 +4,7 @@
 
 #include "basis/change_of_basis.h"
 #include "data/group_names.h"
+#include "group/full_group.h"
 #include "output/symbol_printing.h"
 #include "output/xyz_format.h"
 #include "symbols/symbol_lookup.h"
@@ -11,41 +12,6 @@
 namespace tolvex {
 
 namespace {
-
-// Where one operation of the full group comes from: the centring translation,
-// the inversion flag (1 for the partner under the inversion at the origin)
-// and the list entry.
-struct FullGroupPosition {
-  int Lattice;
-  int Inversion;
-  int Entry;
-};
-
-int InversionFlagCount(const Tolvex& group) { return group.CentricCode == -1 ? 2 : 1; }
-
-// The compact list holds one operation per coset of the centring translations
-// and, with CentricCode -1, one of each inversion pair; the full group is
-// (s R, s T + L) over all centring translations L and signs s. Operations are
-// visited translation by translation, then flag 0 before flag 1, then in list
-// order; visit returns false to stop, and so does this routine then.
-template <typename Visit>
-bool ForEachFullGroupOperation(const Tolvex& group, Visit visit) {
-  const LatticeTr& lattice = *group.Lattice;
-  for (int l = 0; l < lattice.VectorCount; ++l) {
-    const Vec3& L = lattice.Vectors[l];
-    for (int f = 0; f < InversionFlagCount(group); ++f) {
-      const int s = f == 0 ? 1 : -1;
-      for (int e = 0; e < group.ListSize; ++e) {
-        const RTMx& entry = group.ListSeitzMx[e];
-        RTMx op{};
-        for (int k = 0; k < 9; ++k) op.R[k] = s * entry.R[k];
-        for (int k = 0; k < 3; ++k) op.T[k] = PositiveRemainder(s * entry.T[k] + L[k], STBF);
-        if (!visit(op, FullGroupPosition{l, f, e})) return false;
-      }
-    }
-  }
-  return true;
-}
 
 // "# +(1/2 1/2 0) Inversion-Flag = 1": the centring translation is written as
 // stored, in 0..11, so the R centring shows +(2/3 1/3 1/3).

@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "cli_runner.h"
+#include "support/cli_runner.h"
 
 using tolvex_cli::CliResult;
 using tolvex_cli::RunCli;
@@ -75,6 +76,30 @@ TEST(CommandLine, UsageTextForEveryMisuse) {
     EXPECT_EQ(r.Status, 1);
     EXPECT_EQ(r.Out, "");
     EXPECT_EQ(r.Err, UsageText());
+  }
+}
+
+// The conventions a newcomer tries first answer on standard output with status
+// 0, wherever they stand and whatever else the command line holds; the usage
+// text is the one the misuses print.
+TEST(CommandLine, HelpAndVersion) {
+  const std::string version = "tolvex " + std::string(TOLVEX_VERSION) + "\n";
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"--help"}, UsageText()},
+      {{"-h"}, UsageText()},
+      {{"68", "-XYZ", "--help"}, UsageText()},
+      {{"-Hall", "-h"}, UsageText()},
+      {{"--version"}, version},
+      {{"P21/c", "--version", "-h"}, version},
+  };
+  for (const auto& [args, expected] : cases) {
+    std::string joined;
+    for (const auto& a : args) joined += "[" + a + "]";
+    SCOPED_TRACE(joined);
+    const CliResult r = RunCli(args);
+    EXPECT_EQ(r.Status, 0);
+    EXPECT_EQ(r.Out, expected);
+    EXPECT_EQ(r.Err, "");
   }
 }
 

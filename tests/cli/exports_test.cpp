@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "centrings.h"
-#include "cli_runner.h"
+#include "support/cli_runner.h"
 #include "data/setting_table.h"
 #include "triplets.h"
 #include "support/row_helpers.h"

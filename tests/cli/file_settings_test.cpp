@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cli_runner.h"
+#include "support/cli_runner.h"
 #include "listed_groups.h"
 #include "support/row_helpers.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cli_runner.h"
+#include "support/cli_runner.h"
 
 using tolvex_cli::BinaryPath;
 using tolvex_cli::CliResult;

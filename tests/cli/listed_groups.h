@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cli_runner.h"
+#include "support/cli_runner.h"
 #include "triplets.h"
 
 namespace tolvex_cli {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "centrings.h"
-#include "cli_runner.h"
+#include "support/cli_runner.h"
 #include "listed_groups.h"
 #include "data/setting_table.h"
 #include "support/row_helpers.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "support/row_helpers.h"
-#include "cli_runner.h"
+#include "support/cli_runner.h"
 #include "data/setting_table.h"
 
 using tolvex_cli::CliResult;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "cli_runner.h"
+#include "support/cli_runner.h"
 
 using tolvex_cli::CliResult;
 using tolvex_cli::RunCli;

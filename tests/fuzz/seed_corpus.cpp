@@ -190,6 +190,10 @@ int main(int argc, char** argv) {
                    GeneratorTriplets(row.HallSymbol, "'\n'") + "'\n");
     shelx.push_back("TITL\nLATT -1\nSYMM " + GeneratorTriplets(row.HallSymbol, "\nSYMM ") + "\n");
   }
+  // The library reads a Hall symbol after 'H' and a symbol after any other
+  // first byte, as the symbol lookup's seeds have it.
+  Seeds library = lookup;
+  for (const std::string& h : hall) library.push_back("H" + h);
   for (const tolvex::SettingName& name : tolvex::SettingNames)
     if (name.Entry != nullptr) extensions.push_back(name.Entry);
   for (int n = 1; n <= 230; n += 7) values.push_back(std::string(1, '\0') + std::to_string(n));
@@ -202,7 +206,8 @@ int main(int argc, char** argv) {
                   WriteSeeds(root + "/fuzz_option_values", values) &&
                   WriteSeeds(root + "/fuzz_triplet_list", triplets) &&
                   WriteSeeds(root + "/fuzz_cif", cifs) && WriteSeeds(root + "/fuzz_shelx", shelx) &&
-                  WriteSeeds(root + "/fuzz_extended_hall", extended);
+                  WriteSeeds(root + "/fuzz_extended_hall", extended) &&
+                  WriteSeeds(root + "/fuzz_library", library);
   if (!ok) std::fprintf(stderr, "%s: cannot write the seeds under %s\n", argv[0], root.c_str());
   return ok ? 0 : 1;
 }

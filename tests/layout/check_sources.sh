@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# The layers of the engine, checked on its sources: no include points from a
-# lower layer to a higher one, and outside cli/ nothing includes a cli/ header,
+# The layers of the engine and the library over it, checked on their sources:
+# no include points from a lower layer to a higher one, and outside cli/ nothing includes a cli/ header,
 # writes to standard output or standard error, or ends the process.
 set -u
 root="${1:?usage: check_sources.sh <source root>}"
 cd "$root" || exit 2
 
-# Lowest first; a layer may include its own headers and those of the layers before it.
-layers=(core input data symbols group seminvariants basis output)
+# Lowest first; a layer may include its own headers and those of the layers
+# before it. The public headers under include/tolvex/ belong to api, the
+# library's interface over the engine.
+layers=(core input data symbols group seminvariants basis output api)
 rank() {
   local i
   for i in "${!layers[@]}"; do
@@ -29,7 +31,7 @@ for file in $(find src -name '*.h' -o -name '*.cpp' | sort); do
   while IFS= read -r line; do
     included=$(echo "$line" | sed -n 's/^#include "\([^/"]*\)\/.*"/\1/p')
     [ -n "$included" ] || continue
-    other=$(rank "$included")
+    if [ "$included" = tolvex ]; then other=$(rank api); else other=$(rank "$included"); fi
     if [ "$included" = cli ]; then
       fail "$file includes a command-line header: $line"
     elif [ "$other" -lt 0 ]; then

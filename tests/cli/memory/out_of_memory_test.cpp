@@ -4,30 +4,11 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
 #include "cli/run.h"
-
-namespace {
-
-// How many more allocations succeed; negative while none is refused. Only the
-// child process of a death test ever sets it.
-long AllocationsLeft = -1;
-
-}  // namespace
-
-// The program's allocations all come here; a refused one fails as the
-// library's would when the system has no memory left.
-void* operator new(std::size_t size) {
-  if (AllocationsLeft == 0) throw std::bad_alloc();
-  if (AllocationsLeft > 0) --AllocationsLeft;
-  if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
-  throw std::bad_alloc();
-}
-void operator delete(void* block) noexcept { std::free(block); }
-void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+#include "support/starved_allocator.h"
 
 namespace {
 
@@ -37,7 +18,7 @@ namespace {
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
-  AllocationsLeft = granted;
+  tolvex_testing::SetAllocationAllowance(granted);
   const int status = tolvex::RunTolvex(static_cast<int>(args.size()), argv.data());
   std::fflush(nullptr);
   std::_Exit(status);

@@ -1,6 +1,6 @@
 // Runs the built tolvex binary with given arguments and captures its standard
 // output, standard error and exit status, for the command-line tests.
-#include "cli_runner.h"
+#include "support/cli_runner.h"
 
 #include <fcntl.h>
 #include <signal.h>
