@@ -3,6 +3,7 @@
 #include "basis/conventional_basis.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "basis/change_of_basis.h"
@@ -260,8 +261,11 @@ std::vector<Vec3> OriginCandidates(const WideMx& M) {
   const WideMx adjugate = WideAdjugate(M);
   const long long det = WideDeterminant(M);
   std::vector<Vec3> candidates;
-  auto add = [&candidates](const Vec3& s) {
-    if (std::find(candidates.begin(), candidates.end(), s) == candidates.end()) candidates.push_back(s);
+  std::array<bool, Residues * Residues * Residues> seen{};
+  auto add = [&candidates, &seen](const Vec3& s) {
+    bool& known = seen[(s[0] * Residues + s[1]) * Residues + s[2]];
+    if (!known) candidates.push_back(s);
+    known = true;
   };
   // The primitive vectors in conventional twelfths generate the centring;
   // its vectors c give the shifts c/12, that is c/2 seventy-seconds.
@@ -270,8 +274,9 @@ std::vector<Vec3> OriginCandidates(const WideMx& M) {
       for (int k = 0; k < 4; ++k) {
         Vec3 s{};
         for (int r = 0; r < 3; ++r) {
-          const long long c = STBF * (i * adjugate[3 * r] + j * adjugate[3 * r + 1] +
-                                      k * adjugate[3 * r + 2]) / det;
+          const long long c =
+              STBF * (i * adjugate[3 * r] + j * adjugate[3 * r + 1] + k * adjugate[3 * r + 2]) /
+              det;
           s[r] = static_cast<int>(((c % STBF + STBF) % STBF) / 2 % Residues);
         }
         add(s);
@@ -339,8 +344,9 @@ bool FindConventionalBasis(const OperationGroup& given, ConventionalBasis& resul
     twelfths = true;
     Status trial;
     if (!ShiftedPair(forward, s, result.CBMx, result.InvCBMx)) {
-      RecordSgError(trial, "Error: The origin of a conventional description would need a shift"
-                           " finer than 1/72");
+      RecordSgError(trial,
+                    "Error: The origin of a conventional description would need a shift"
+                    " finer than 1/72");
     } else if (ChangeOperationsBasis(given, result.CBMx, result.InvCBMx, result.Group, trial) &&
                StoreAndComplete(result.Group, record.Group, trial)) {
       return true;
@@ -348,8 +354,9 @@ bool FindConventionalBasis(const OperationGroup& given, ConventionalBasis& resul
     RecordSgError(firstFailure, trial.Message);
   }
   if (!twelfths) {
-    RecordSgError(status, "Error: A conventional description of the group would need"
-                          " translations that are not twelfths");
+    RecordSgError(status,
+                  "Error: A conventional description of the group would need"
+                  " translations that are not twelfths");
   } else {
     RecordSgError(status, firstFailure.Message);
   }

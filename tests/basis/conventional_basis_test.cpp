@@ -15,8 +15,8 @@
 #include "basis/operations_reference.h"
 #include "group/operation_record.h"
 #include "output/extended_hall_writer.h"
-#include "support/random_basis.h"
 #include "support/group_record.h"
+#include "support/random_basis.h"
 
 namespace tolvex {
 namespace {
@@ -110,9 +110,9 @@ char CentringLetter(const OperationGroup& group) {
 // carries the given group onto the group it returns.
 TEST_F(AnyBasisTest, ConventionalBasisRestoresTheCentringOfTheLattice) {
   const std::vector<std::pair<const char*, const char*>> cases = {
-      {"-F 4 2 3", "F"}, {" I 2b 2c 3", "I"}, {"-I 4ad 2", "I"}, {" R 3 2\"", "R"},
-      {" P 3*", "R"},    {"-P 3* 2", "R"},      {" F 2 2", "F"},   {" C 2c 2", "ABC"},
-      {" A 2 -2", "ABC"}, {" C 2y", "ACI"},     {"-I 2ya", "ACI"}, {" P 6c 2c", "P"},
+      {"-F 4 2 3", "F"},  {" I 2b 2c 3", "I"}, {"-I 4ad 2", "I"}, {" R 3 2\"", "R"},
+      {" P 3*", "R"},     {"-P 3* 2", "R"},    {" F 2 2", "F"},   {" C 2c 2", "ABC"},
+      {" A 2 -2", "ABC"}, {" C 2y", "ACI"},    {"-I 2ya", "ACI"}, {" P 6c 2c", "P"},
   };
   std::mt19937 random(11);
   for (const auto& c : cases) {
@@ -134,7 +134,8 @@ TEST_F(AnyBasisTest, ConventionalBasisRestoresTheCentringOfTheLattice) {
     EXPECT_NE(letter, 0);
     EXPECT_NE(std::string(c.second).find(letter), std::string::npos) << letter;
     OperationGroup carried;
-    ASSERT_TRUE(ChangeOperationsBasis(given, conventional.CBMx, conventional.InvCBMx, carried, status));
+    ASSERT_TRUE(
+        ChangeOperationsBasis(given, conventional.CBMx, conventional.InvCBMx, carried, status));
     EXPECT_TRUE(SameOperations(carried, conventional.Group));
   }
 }
@@ -150,10 +151,60 @@ TEST_F(AnyBasisTest, TableSettingsAreUsedInTheirOwnBasis) {
     ReadExtendedHallSymbol(row->HallSymbol, group, status);
     OperationsReference reference;
     ASSERT_TRUE(FindReferenceOfOperations(group, reference, status)) << status.Message;
-    EXPECT_TRUE(reference.GivenBasisClassified);
+    EXPECT_TRUE(reference.GivenBasisUsed);
     EXPECT_EQ(reference.ReferenceRow, row);
     EXPECT_EQ(reference.CBMx.R, IdentityCBMx.R);
     EXPECT_EQ(reference.CBMx.T, (Vec3{0, 0, 0}));
+  }
+}
+
+// Lists as files hold them: an origin shifted along the screw axis, the
+// second origin choice, a reverse rhombohedral centring, cells larger than
+// the lattice's, rotations of hexagonal axes in a monoclinic group. Each finds the reference setting of
+// its number, verifies, and prints a symbol that reads back.
+TEST_F(AnyBasisTest, ListsInTheSettingsFilesUse) {
+  struct Op {
+    const char* Rotation;
+    Vec3 T;
+  };
+  struct ListCase {
+    const char* Name;
+    std::vector<Op> Operations;
+    int Number;
+  };
+  const std::vector<ListCase> cases = {
+      {"P 32 2 1 with y,x,2/3-z", {{"-y,x-y,z", {0, 0, 8}}, {"y,x,-z", {0, 0, 8}}}, 154},
+      {"P m m n, origin choice 2",
+       {{"-x,-y,z", {6, 6, 0}}, {"-x,y,-z", {0, 6, 0}}, {"-x,-y,-z", {0, 0, 0}}},
+       59},
+      {"R -3 m on reverse axes",
+       {{"-y,x-y,z", {0, 0, 0}},
+        {"y,x,-z", {0, 0, 0}},
+        {"-x,-y,-z", {0, 0, 0}},
+        {"x,y,z", {4, 8, 4}}},
+       166},
+      // Operations that each have a row in the table of rotations but name
+      // no setting together: a twofold or a glide plane of hexagonal axes
+      // alone. The hexagonal net then has a rectangular cell of twice its
+      // area along and normal to the axis: a C-centred monoclinic lattice.
+      // Cells larger than the lattice's: the lattice translations the
+      // operations imply make the primitive cell smaller.
+      {"P 1 in a cell twelve times too long", {{"x,y,z", {1, 0, 0}}}, 1},
+      {"P 21/c in a cell doubled along b",
+       {{"-x,y,-z", {0, 3, 6}}, {"-x,-y,-z", {0, 0, 0}}, {"x,y,z", {0, 6, 0}}},
+       14},
+      {"C 2 on hexagonal axes", {{"-x+y,y,-z", {0, 0, 0}}}, 5},
+      {"C c on hexagonal axes", {{"x-y,-y,z", {0, 0, 6}}}, 9},
+  };
+  for (const ListCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::vector<RTMx> operations;
+    for (const Op& op : c.Operations)
+      operations.push_back({testing::RotationFromXYZ(op.Rotation), op.T});
+    Status status;
+    OperationGroup given;
+    ASSERT_TRUE(CloseOperations(operations, given, status)) << status.Message;
+    CheckGivenGroup(given, *ReferenceRow(c.Number));
   }
 }
 
