@@ -7,46 +7,14 @@
 #include <vector>
 
 #include "basis/extended_hall_reader.h"
-#include "group/operation_record.h"
 #include "input/file_reader.h"
 #include "input/text_scan.h"
 #include "input/triplet_reader.h"
-#include "output/extended_hall_writer.h"
 #include "symbols/symbol_lookup.h"
 
 namespace tolvex {
 
 namespace {
-
-// In a basis the classification knows, the group is described by the Hall
-// symbol it rebuilds to (a table row's when it is a table setting's group);
-// in any other, by the reference setting's Hall symbol and the operator that
-// carries it back into the given basis, which must read back into the group.
-bool ChooseDescription(GivenSetting& given, Status& status) {
-  OwnedRecord owned;
-  Status trial;
-  if (IsTabulatedForm(given.Group) && StoreAndComplete(given.Group, owned.Group, trial)) {
-    given.HallSymbol = owned.Group.HallSymbol.data();
-    return true;
-  }
-  if (!FindReferenceOfOperations(given.Group, given.Reference, status)) return false;
-  if (given.Reference.ReferenceRow == nullptr) {
-    RecordSgError(status, "Internal Error: Space Group not found");
-    return false;
-  }
-  given.UnnamedBasis = true;
-  given.HallSymbol =
-      ExtendedHallSymbol(given.Reference.ReferenceRow->HallSymbol, given.Reference.InvCBMx, status);
-  if (Failed(status)) return false;
-  OperationGroup readBack;
-  ReadExtendedHallSymbol(given.HallSymbol.c_str(), readBack, status);
-  if (Failed(status)) return false;
-  if (!SameOperations(readBack, given.Group)) {
-    RecordSgError(status, "Internal Error: Extended Hall symbol does not rebuild the group");
-    return false;
-  }
-  return true;
-}
 
 // The operations of a list or a file, with what a file says beside them.
 bool ReadTripletSource(const SettingEntry& entry, GivenSetting& given, Status& status) {
@@ -63,7 +31,7 @@ bool ReadTripletSource(const SettingEntry& entry, GivenSetting& given, Status& s
   }
   const OperationList list = ReadTriplets(triplets, status);
   if (Failed(status)) return false;
-  return CloseOperations(list.Operations, given.Group, status);
+  return DescribeGivenGroup(list.Operations, given.Described, status);
 }
 
 // The first table row whose Hall symbol is the text, blanks at either end and
@@ -96,16 +64,14 @@ bool ReadGivenSetting(const SettingEntry& entry, GivenSetting& given, int& mark,
   given = GivenSetting{};
   given.Active = true;
   mark = 0;
-  if (entry.Convention == 'H') {
-    const int result = ReadExtendedHallSymbol(entry.SymbolText, given.Group, status);
-    if (Failed(status)) {
-      mark = result;
-      return false;
-    }
-  } else if (!ReadTripletSource(entry, given, status)) {
+  if (entry.Convention != 'H') return ReadTripletSource(entry, given, status);
+  OperationGroup named;
+  const int result = ReadExtendedHallSymbol(entry.SymbolText, named, status);
+  if (Failed(status)) {
+    mark = result;
     return false;
   }
-  return ChooseDescription(given, status);
+  return DescribeGivenGroup(named.Operations, given.Described, status);
 }
 
 FileNameVerdict JudgeFileName(const GivenSetting& given, Status& status) {
@@ -116,12 +82,12 @@ FileNameVerdict JudgeFileName(const GivenSetting& given, Status& status) {
     if (verdict.Name.empty()) return verdict;
     verdict.NamedRow = FindSettingRow(verdict.Name.c_str(), 'A', status);
     verdict.Agrees = verdict.NamedRow != nullptr &&
-                     HallSymbolNamesGroup(verdict.NamedRow->HallSymbol, given.Group);
+                     HallSymbolNamesGroup(verdict.NamedRow->HallSymbol, given.Described.Group);
     return verdict;
   }
   verdict.Name = names.Hall;
   verdict.NamedRow = FirstRowWithHallSymbol(names.Hall);
-  verdict.Agrees = HallSymbolNamesGroup(names.Hall.c_str(), given.Group);
+  verdict.Agrees = HallSymbolNamesGroup(names.Hall.c_str(), given.Described.Group);
   return verdict;
 }
 

@@ -5,23 +5,16 @@
 #include <optional>
 #include <string>
 
-#include "basis/operations_reference.h"
+#include "api/given_group.h"
 #include "cli/command_line.h"
 #include "core/status.h"
-#include "group/operation_closure.h"
 #include "input/file_content.h"
 
 namespace tolvex {
 
 struct GivenSetting {
   bool Active = false;  // the setting came from operations, not from a symbol
-  OperationGroup Group;  // closed, in the basis it was given in
-  // The description to print: in a basis the classification knows, the Hall
-  // symbol that rebuilds the group (a table row's when the group is one);
-  // otherwise the extended Hall symbol of the reference setting.
-  std::string HallSymbol;
-  bool UnnamedBasis = false;
-  OperationsReference Reference;  // filled for an unnamed basis
+  GivenGroup Described;
   // What a file says beside its operations.
   std::string BlockName;
   FileNames Names;

@@ -12,7 +12,6 @@
 #include "cli/report.h"
 #include "basis/operations_basis_change.h"
 #include "group/completion.h"
-#include "group/given_basis_record.h"
 #include "group/hall_parser.h"
 #include "output/export_formats.h"
 #include "output/group_listing.h"
@@ -99,10 +98,10 @@ void PrintFileNames(RunState& run, int index) {
         std::fputs("no table setting", stdout);
       std::fputs(", but the operations are ", stdout);
       const TabSgNameRow* found = run.Groups[index].TabSgName;
-      if (found != nullptr && !given.UnnamedBasis)
+      if (found != nullptr && !given.Described.UnnamedBasis)
         PrintSettingRow(*found, 0, 0, stdout);
       else
-        std::fputs(given.HallSymbol.c_str(), stdout);
+        std::fputs(given.Described.HallSymbol.c_str(), stdout);
       std::fputc('\n', stdout);
     }
   }
@@ -114,20 +113,11 @@ void PrintFileNames(RunState& run, int index) {
 // symbol; false when the run ends.
 bool DescribeUnnamedBasis(RunState& run, int index) {
   const RunOptions& options = run.Options;
-  const GivenSetting& given = run.Given[index];
+  const GivenGroup& given = run.Given[index].Described;
   Tolvex& group = run.Groups[index];
-  Tolvex& reference = run.VerifyRecord;
-  EquipRecord(reference, run.VerifyStorage);
-  ClearTolvex(reference);
-  if (ReadHallSymbol(given.Reference.ReferenceRow->HallSymbol, reference, run.Failure) < 0 ||
-      Failed(run.Failure) || CompleteTolvex(reference, run.Failure) != 0)
-    return Check(run, true);
-  StoreGivenBasis(given.Group, reference, group, run.Failure);
+  EquipRecord(run.VerifyRecord, run.VerifyStorage);
+  StoreUnnamedBasis(given, run.VerifyRecord, group, run.Failure);
   if (!Check(run, false)) return false;
-  // The export for the visualisation module names the group by its Hall
-  // symbol, when the extended one fits the record's field.
-  if (given.HallSymbol.size() < group.HallSymbol.size())
-    given.HallSymbol.copy(group.HallSymbol.data(), given.HallSymbol.size());
   if (options.Space) return true;
   std::printf("Hall Symbol  %s\n", given.HallSymbol.c_str());
   PrintFileNames(run, index);
@@ -147,9 +137,9 @@ bool BuildGroup(RunState& run, int index) {
   const TabSgNameRow* row = nullptr;
   if (given.Active) {
     entry.TableRow = nullptr;
-    if (given.UnnamedBasis) return DescribeUnnamedBasis(run, index);
+    if (given.Described.UnnamedBasis) return DescribeUnnamedBasis(run, index);
     // Described exactly as -Hall describes the group's own Hall symbol.
-    hallSymbol = given.HallSymbol.c_str();
+    hallSymbol = given.Described.HallSymbol.c_str();
   } else if (entry.Convention != 'H') {
     row = FindSettingRow(entry.SymbolText, entry.Convention, run.Failure);
     if (row == nullptr) {
@@ -238,10 +228,10 @@ bool FindReference(RunState& run, int index) {
   const Tolvex& group = run.Groups[index];
 
   const GivenSetting& given = run.Given[index];
-  if (given.UnnamedBasis) {
-    entry.ReferenceRow = given.Reference.ReferenceRow;
-    entry.CBMx = given.Reference.CBMx;
-    entry.InvCBMx = given.Reference.InvCBMx;
+  if (given.Described.UnnamedBasis) {
+    entry.ReferenceRow = given.Described.Reference.ReferenceRow;
+    entry.CBMx = given.Described.Reference.CBMx;
+    entry.InvCBMx = given.Described.Reference.InvCBMx;
   } else {
     entry.ReferenceRow = FindReferenceSpaceGroup(group, entry.CBMx, entry.InvCBMx, run.Failure);
     if (!Check(run, false)) return false;
@@ -287,11 +277,11 @@ bool VerifyIntoUnnamedBasis(RunState& run, const RTMx& CBMx, const RTMx& InvCBMx
   OperationGroup carried;
   if (CloseOperations(operations, source, run.Failure) &&
       ChangeOperationsBasis(source, CBMx, InvCBMx, carried, run.Failure) &&
-      SameOperations(carried, run.Given[1].Group)) {
+      SameOperations(carried, run.Given[1].Described.Group)) {
     std::fputs("Verify O.K.\n", stdout);
     return true;
   }
-  std::printf("Hall Symbol  %s\n", run.Given[1].HallSymbol.c_str());
+  std::printf("Hall Symbol  %s\n", run.Given[1].Described.HallSymbol.c_str());
   RecordSgError(run.Failure, "Verify Error: Wrong CBMx/InvCBMx");
   return Check(run, true);
 }
@@ -362,7 +352,7 @@ int CompareSettings(RunState& run) {
   WriteChangeOfBasis(CBMx, InvCBMx, options.Maple, stdout, run.Failure);
   if (!Check(run, false)) return 1;
 
-  if (options.Verify && run.Given[1].UnnamedBasis) {
+  if (options.Verify && run.Given[1].Described.UnnamedBasis) {
     if (!VerifyIntoUnnamedBasis(run, CBMx, InvCBMx)) return 1;
   } else if (options.Verify) {
     const Tolvex& verify = TransformForVerification(run, run.Groups[0], CBMx, InvCBMx);
@@ -382,7 +372,7 @@ int CompareSettings(RunState& run) {
     std::fputc('\n', stdout);
     // An impossible cell ends the run whatever -ClearError says.
     const int carried =
-        run.Given[0].UnnamedBasis
+        run.Given[0].Described.UnnamedBasis
             ? CarryUnitCell(run.CellA, run.CellB, InvCBMx, run.Failure)
             : TransformUnitCell(run.CellA, options.UnitCellCount, run.CellB, run.Groups[0],
                                 InvCBMx, run.Failure);

@@ -1,0 +1,68 @@
+// A group given by its symmetry operations in whatever basis they are written
+// in, and how it is described: its own Hall symbol or an extended one.
+#include "api/given_group.h"
+
+#include "basis/extended_hall_reader.h"
+#include "group/completion.h"
+#include "group/given_basis_record.h"
+#include "group/hall_parser.h"
+#include "group/operation_record.h"
+#include "output/extended_hall_writer.h"
+
+namespace tolvex {
+
+namespace {
+
+// In a basis the classification knows, the group is described by the Hall
+// symbol it rebuilds to; in any other, by the reference setting's Hall
+// symbol and the operator that carries it back into the given basis, which
+// must read back into the group.
+bool ChooseDescription(GivenGroup& given, Status& status) {
+  OwnedRecord owned;
+  Status trial;
+  if (IsTabulatedForm(given.Group) && StoreAndComplete(given.Group, owned.Group, trial)) {
+    given.HallSymbol = owned.Group.HallSymbol.data();
+    return true;
+  }
+  if (!FindReferenceOfOperations(given.Group, given.Reference, status)) return false;
+  if (given.Reference.ReferenceRow == nullptr) {
+    RecordSgError(status, "Internal Error: Space Group not found");
+    return false;
+  }
+  given.UnnamedBasis = true;
+  given.HallSymbol =
+      ExtendedHallSymbol(given.Reference.ReferenceRow->HallSymbol, given.Reference.InvCBMx, status);
+  if (Failed(status)) return false;
+  OperationGroup readBack;
+  ReadExtendedHallSymbol(given.HallSymbol.c_str(), readBack, status);
+  if (Failed(status)) return false;
+  if (!SameOperations(readBack, given.Group)) {
+    RecordSgError(status, "Internal Error: Extended Hall symbol does not rebuild the group");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool DescribeGivenGroup(const std::vector<RTMx>& operations, GivenGroup& given, Status& status) {
+  given = GivenGroup{};
+  return CloseOperations(operations, given.Group, status) && ChooseDescription(given, status);
+}
+
+void StoreUnnamedBasis(const GivenGroup& given, Tolvex& scratch, Tolvex& record, Status& status) {
+  ClearTolvex(scratch);
+  ReadHallSymbol(given.Reference.ReferenceRow->HallSymbol, scratch, status);
+  if (Failed(status) || CompleteTolvex(scratch, status) != 0) {
+    if (!Failed(status)) RecordSgError(status, "Internal Error: Space Group not found");
+    return;
+  }
+  StoreGivenBasis(given.Group, scratch, record, status);
+  if (Failed(status)) return;
+  // The export for the visualisation module names the group by its Hall
+  // symbol, when the extended one fits the record's field.
+  if (given.HallSymbol.size() < record.HallSymbol.size())
+    given.HallSymbol.copy(record.HallSymbol.data(), given.HallSymbol.size());
+}
+
+}  // namespace tolvex
