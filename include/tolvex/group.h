@@ -117,14 +117,26 @@ TOLVEX_API Group get_group(const Setting& setting);
 TOLVEX_API Result<Group> find_group(std::string_view symbol,
                                     Convention convention = Convention::none);
 
-// The group a Hall symbol spells ("-P 2ybc", "P 4ac 2 (0 0 1)"). An error
-// carries the position of the character at which reading stopped.
+// The group a Hall symbol spells ("-P 2ybc", "P 4ac 2 (0 0 1)"), or an
+// extended Hall symbol "H (V)": the group of H carried by the operator V into
+// the setting it names ("P 4 2 (1/2*x+1/2*y,1/2*x-1/2*y,-z)" is " C 4 2"). An
+// error carries the position of the character at which reading stopped.
 TOLVEX_API Result<Group> find_group_from_hall(std::string_view hall_symbol);
 
 // The group that the operations generate (the list need not be complete, and
-// repeats do no harm), in a basis that the classification knows: that of a
-// table setting, possibly with its origin shifted. Fails with the engine's
-// message when they generate no space group there.
+// repeats do no harm), in whatever basis of its lattice they are written, as
+// the command line's -Ops describes it. In a basis the classification knows
+// it is the group of its own Hall symbol (a table setting's when it is one).
+// In any other basis (a primitive cell of a centred lattice, axes mixed) its
+// hall_symbol() is the extended Hall symbol of its reference setting, its
+// operations are those given, its lattice type P with each centring
+// translation an operation of its own, and it names no unique axis and has
+// no seminvariants. Fails with the command line's message when the
+// operations generate no space group.
 TOLVEX_API Result<Group> find_group_from_operations(const std::vector<Operation>& operations);
+
+// The same for coordinate triplets separated by ';' or line ends
+// ("x,y,z; -x,y+1/2,-z+1/2"), read as the command line reads them.
+TOLVEX_API Result<Group> find_group_from_triplets(std::string_view triplets);
 
 }  // namespace tolvex

@@ -2,7 +2,9 @@
 // settings of one space-group type, applied to a group and verified.
 #include "tolvex/change_of_basis.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "api/engine_status.h"
 #include "api/group_record.h"
@@ -10,6 +12,7 @@
 #include "api/setting_rows.h"
 #include "basis/basis_composition.h"
 #include "basis/change_of_basis.h"
+#include "basis/operations_basis_change.h"
 #include "basis/reference_search.h"
 #include "output/xyz_format.h"
 
@@ -45,6 +48,11 @@ Result<Reference> find_reference(const Group& group) {
     Status status;
     const Tolvex* record = RecordOfGroup(group, status);
     if (record == nullptr) return ToError(status);
+    if (IsInUnnamedBasis(group)) {
+      const OperationsReference& found = detail::GroupAccess::SharedRecordOf(group)->Reference;
+      return Reference{SettingOfRow(*found.ReferenceRow),
+                       ChangeOfBasis(PublicMatrix(found.CBMx), PublicMatrix(found.InvCBMx))};
+    }
     RTMx CBMx{};
     RTMx InvCBMx{};
     const TabSgNameRow* row = FindReferenceSpaceGroup(*record, CBMx, InvCBMx, status);
@@ -79,9 +87,18 @@ Result<Group> apply(const ChangeOfBasis& change, const Group& group) {
     Status status;
     const Tolvex* source = RecordOfGroup(group, status);
     if (source == nullptr) return ToError(status);
-    auto record = std::make_shared<detail::GroupRecord>();
     const RTMx CBMx = EngineMatrix(change.matrix());
     const RTMx InvCBMx = EngineMatrix(change.inverse_matrix());
+    if (IsInUnnamedBasis(group)) {
+      // Its record lists every operation; carried over, they may land in
+      // any basis, and are described as the command line describes them.
+      OperationGroup given;
+      OperationGroup carried;
+      given.Operations.assign(source->ListSeitzMx, source->ListSeitzMx + source->ListSize);
+      if (!ChangeOperationsBasis(given, CBMx, InvCBMx, carried, status)) return ToError(status);
+      return GroupOfOperations(carried.Operations);
+    }
+    auto record = std::make_shared<detail::GroupRecord>();
     if (ChangeGroupBasis(*source, CBMx, InvCBMx, record->Record, status) != 0)
       RequireFailureMessage(status);
     if (Failed(status)) return ToError(status);
@@ -95,8 +112,19 @@ Result<bool> verify(const ChangeOfBasis& change, const Group& from, const Group&
   return WithoutExceptions([&]() -> Result<bool> {
     const Result<Group> transformed = apply(change, from);
     if (!transformed) return transformed.error();
-    // Completed groups are in canonical form: one Hall symbol, one group.
-    return transformed->hall_symbol() == to.hall_symbol();
+    // Completed groups are in canonical form: one Hall symbol, one group. A
+    // basis without named axes has no such form: its operations are compared.
+    if (!IsInUnnamedBasis(*transformed) && !IsInUnnamedBasis(to))
+      return transformed->hall_symbol() == to.hall_symbol();
+    std::vector<Operation> a = transformed->operations();
+    std::vector<Operation> b = to.operations();
+    const auto before = [](const Operation& x, const Operation& y) {
+      return x.rotation() != y.rotation() ? x.rotation() < y.rotation()
+                                          : x.translation() < y.translation();
+    };
+    std::sort(a.begin(), a.end(), before);
+    std::sort(b.begin(), b.end(), before);
+    return a == b;
   });
 }
 

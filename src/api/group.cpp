@@ -7,14 +7,17 @@
 #include <vector>
 
 #include "api/engine_status.h"
+#include "api/given_group.h"
 #include "api/group_record.h"
 #include "api/memory_guard.h"
 #include "api/setting_rows.h"
+#include "basis/extended_hall_reader.h"
 #include "data/group_names.h"
 #include "group/completion.h"
 #include "group/full_group.h"
 #include "group/hall_parser.h"
 #include "group/tolvex.h"
+#include "input/triplet_reader.h"
 #include "seminvariants/seminvariants.h"
 
 namespace tolvex {
@@ -97,6 +100,15 @@ const Tolvex* GroupAccess::RecordOf(const Group& group) {
   return group.record_ != nullptr ? &group.record_->Record : nullptr;
 }
 
+const GroupRecord* GroupAccess::SharedRecordOf(const Group& group) { return group.record_.get(); }
+
+Group GroupAccess::FromUnnamedBasis(std::shared_ptr<const GroupRecord> record,
+                                    const std::string& hallSymbol) {
+  Group value = FromRecord(std::move(record));
+  value.hall_symbol_ = WithoutLeadingBlanks(hallSymbol.c_str());
+  return value;
+}
+
 Group GroupAccess::FromRecord(std::shared_ptr<const GroupRecord> record) {
   const Tolvex& group = record->Record;
   Group value;
@@ -162,25 +174,53 @@ Result<Group> find_group(std::string_view symbol, Convention convention) {
   });
 }
 
+bool IsInUnnamedBasis(const Group& group) {
+  const detail::GroupRecord* record = detail::GroupAccess::SharedRecordOf(group);
+  return record != nullptr && record->UnnamedBasis;
+}
+
+Result<Group> GroupOfOperations(const std::vector<RTMx>& operations) {
+  return WithoutExceptions([&]() -> Result<Group> {
+    Status status;
+    GivenGroup given;
+    if (!DescribeGivenGroup(operations, given, status)) return ToError(status);
+    // In a known basis the group is that of its Hall symbol, read as -Hall reads it.
+    if (!given.UnnamedBasis) return BuildGroup(given.HallSymbol.c_str(), nullptr);
+    auto record = std::make_shared<detail::GroupRecord>();
+    detail::GroupRecord scratch;
+    StoreUnnamedBasis(given, scratch.Record, record->Record, status);
+    if (Failed(status)) return ToError(status);
+    record->UnnamedBasis = true;
+    record->Reference = given.Reference;
+    return detail::GroupAccess::FromUnnamedBasis(std::move(record), given.HallSymbol);
+  });
+}
+
 Result<Group> find_group_from_hall(std::string_view hallSymbol) {
   return WithoutExceptions([&]() -> Result<Group> {
     const std::string text(hallSymbol);
-    return BuildGroup(text.c_str(), nullptr);
+    if (FindOperatorParenthesis(text.c_str()) < 0) return BuildGroup(text.c_str(), nullptr);
+    Status status;
+    OperationGroup named;
+    const int position = ReadExtendedHallSymbol(text.c_str(), named, status);
+    if (Failed(status)) return ToError(status, position);
+    return GroupOfOperations(named.Operations);
   });
 }
 
 Result<Group> find_group_from_operations(const std::vector<Operation>& operations) {
+  std::vector<RTMx> matrices;
+  for (const Operation& op : operations)
+    matrices.push_back(RTMx{op.rotation(), op.wrapped().translation()});
+  return GroupOfOperations(matrices);
+}
+
+Result<Group> find_group_from_triplets(std::string_view triplets) {
   return WithoutExceptions([&]() -> Result<Group> {
-    auto record = std::make_shared<detail::GroupRecord>();
     Status status;
-    for (const Operation& op : operations) {
-      const RTMx S{op.rotation(), op.wrapped().translation()};
-      if (ExpandSeitzMx(record->Record, S, status) != 0) RequireFailureMessage(status);
-      if (Failed(status)) return ToError(status);
-    }
-    Group value = CompleteGroupRecord(std::move(record), status);
+    const OperationList list = ReadOperationList(triplets, status);
     if (Failed(status)) return ToError(status);
-    return value;
+    return GroupOfOperations(list.Operations);
   });
 }
 

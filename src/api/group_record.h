@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "basis/operations_reference.h"
 #include "core/status.h"
 #include "group/tolvex.h"
 #include "tolvex/group.h"
@@ -18,6 +19,10 @@ struct GroupRecord {
   std::vector<RTMx> Operations;
   std::vector<RotMxInfo> Infos;
   Tolvex Record{};
+  // A group in a basis without named axes: the record holds its operations
+  // as given, and the reference setting is the one found for them.
+  bool UnnamedBasis = false;
+  OperationsReference Reference;
 
   GroupRecord();
   GroupRecord(const GroupRecord&) = delete;
@@ -27,8 +32,13 @@ struct GroupRecord {
 struct GroupAccess {
   // The record of a group value, or null for the empty group.
   static const Tolvex* RecordOf(const Group& group);
+  static const GroupRecord* SharedRecordOf(const Group& group);
   // The value of a completed record with its seminvariants.
   static Group FromRecord(std::shared_ptr<const GroupRecord> record);
+  // The value of a record in a basis without named axes, named by its
+  // extended Hall symbol.
+  static Group FromUnnamedBasis(std::shared_ptr<const GroupRecord> record,
+                                const std::string& hallSymbol);
 };
 
 }  // namespace detail
@@ -40,5 +50,12 @@ const Tolvex* RecordOfGroup(const Group& group, Status& status);
 // Completes a record that holds the generators of a group and computes its
 // seminvariants: the group value, or the failure in status.
 Group CompleteGroupRecord(std::shared_ptr<detail::GroupRecord> record, Status& status);
+
+// Whether the group is given in a basis without named axes.
+bool IsInUnnamedBasis(const Group& group);
+
+// The group that the operations generate, in whatever basis they are given,
+// described as the command line describes it.
+Result<Group> GroupOfOperations(const std::vector<RTMx>& operations);
 
 }  // namespace tolvex

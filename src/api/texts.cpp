@@ -52,8 +52,12 @@ std::string format_setting(const Setting& setting) {
 }
 
 Result<std::string> format_listing(const Group& group, const ListingOptions& options) {
+  const bool unnamed = IsInUnnamedBasis(group);
   return GroupText(group, [&](const Tolvex& record, std::FILE* out, Status& status) {
-    WriteGroupListing(record, options.operations, options.verbose, out, status);
+    if (unnamed)
+      WriteUnnamedBasisListing(record, options.operations, options.verbose, out, status);
+    else
+      WriteGroupListing(record, options.operations, options.verbose, out, status);
   });
 }
 

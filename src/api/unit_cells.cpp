@@ -49,7 +49,11 @@ Result<Cell> complete_cell(const Group& group, const std::vector<double>& values
     double typed[CellValueCount] = {0, 0, 0, 0, 0, 0};
     for (std::size_t i = 0; i < values.size(); ++i) typed[i] = values[i];
     UnitCell cell = EngineCell(typed);
-    if (HarmonizeSgLatCon(*record, cell, static_cast<int>(values.size()), status) != 0)
+    // Axes without names give the crystal system nothing to complete.
+    if (IsInUnnamedBasis(group) && values.size() != CellValueCount)
+      return Error{"Error: Illegal UnitCell or SpaceGroup"};
+    if (!IsInUnnamedBasis(group) &&
+        HarmonizeSgLatCon(*record, cell, static_cast<int>(values.size()), status) != 0)
       RequireFailureMessage(status);
     if (Failed(status)) return ToError(status);
     cell.SinStale = cell.CosStale = 1;
@@ -68,9 +72,12 @@ Result<Cell> apply(const ChangeOfBasis& change, const Group& group, const Cell& 
     UnitCell cellA = EngineCell(typed);
     UnitCell cellB{};
     const RTMx inverse{change.inverse_matrix().rotation, change.inverse_matrix().translation};
-    if (TransformUnitCell(cellA, static_cast<int>(CellValueCount), cellB, *record, inverse,
-                          status) != 0)
-      RequireFailureMessage(status);
+    const int carried =
+        IsInUnnamedBasis(group)
+            ? CarryUnitCell(cellA, cellB, inverse, status)
+            : TransformUnitCell(cellA, static_cast<int>(CellValueCount), cellB, *record, inverse,
+                                status);
+    if (carried != 0) RequireFailureMessage(status);
     if (Failed(status)) return ToError(status);
     return PublicCell(cellB);
   });

@@ -1,5 +1,6 @@
 # Groups from lists of operations: every setting's own list, its generators,
-# the list with the origin shifted, and lists that generate no space group.
+# the list with the origin shifted, lists in cells larger than the lattice's,
+# and lists that generate no space group.
 from fractions import Fraction
 
 import pytest
@@ -46,13 +47,32 @@ O = tolvex.Operation
 QUARTER_TURN = ((0, -1, 0), (1, 0, 0), (0, 0, 1))
 
 
+TWELFTHS = [O(translation=t) for t in ((Fraction(1, 12), 0, 0), (0, Fraction(1, 12), 0),
+                                       (0, 0, Fraction(1, 12)))]
+
+
 @pytest.mark.parametrize("operations, message", [
-    ([O(translation=(Fraction(1, 2), 0, 0))], "Error: Illegal lattice translation"),
-    ([O(QUARTER_TURN, (0, 0, Fraction(1, 3)))], "Error: Illegal lattice translation"),
+    ([O(QUARTER_TURN), O(((0, -1, 0), (1, -1, 0), (0, 0, 1)))],
+     "Error: The operations generate a rotation that is not crystallographic (an infinite set)"
+     " or has an entry larger than 64"),
+    (TWELFTHS, "Error: The operations generate more than 192 operations (an infinite set, or a"
+               " cell too large for the group)"),
     ([O(((1, 1, 0), (0, 1, 0), (0, 0, 1)))],
-     "Error: Generators produce non-crystallographic operation"),
+     "Error: The rotation part of operation 1 is not a crystallographic rotation"),
 ])
 def test_lists_that_generate_no_space_group(operations, message):
     with pytest.raises(tolvex.Error) as raised:
         tolvex.from_operations(operations)
     assert (str(raised.value), raised.value.position) == (message, None)
+
+
+@pytest.mark.parametrize("operations, number", [
+    ([O(translation=(Fraction(1, 2), 0, 0))], 1),
+    ([O(QUARTER_TURN, (0, 0, Fraction(1, 3)))], 75),
+])
+def test_lists_in_cells_larger_than_the_lattices(operations, number):
+    # A centring translation of the given cell makes the lattice finer; the
+    # extended Hall symbol printed for the group reads back into it.
+    group = tolvex.from_operations(operations)
+    assert group.number == number
+    assert set(tolvex.from_hall(group.hall).operations) == set(group.operations)
