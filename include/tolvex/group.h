@@ -129,9 +129,11 @@ TOLVEX_API Result<Group> find_group_from_hall(std::string_view hall_symbol);
 // it is the group of its own Hall symbol (a table setting's when it is one).
 // In any other basis (a primitive cell of a centred lattice, axes mixed) its
 // hall_symbol() is the extended Hall symbol of its reference setting, its
-// operations are those given, its lattice type P with each centring
-// translation an operation of its own, and it names no unique axis and has
-// no seminvariants. Fails with the command line's message when the
+// operations (and its compact operations) are every operation of the group
+// in the given basis, the pure translations first and in an order that the
+// list given does not decide, its centring vectors are the translations of
+// those pure translations, its lattice type is P, and it names no unique axis
+// and has no seminvariants. Fails with the command line's message when the
 // operations generate no space group.
 TOLVEX_API Result<Group> find_group_from_operations(const std::vector<Operation>& operations);
 

@@ -2,6 +2,8 @@
 // in, and how it is described: its own Hall symbol or an extended one.
 #include "api/given_group.h"
 
+#include <algorithm>
+
 #include "basis/extended_hall_reader.h"
 #include "group/completion.h"
 #include "group/given_basis_record.h"
@@ -47,7 +49,24 @@ bool ChooseDescription(GivenGroup& given, Status& status) {
 
 bool DescribeGivenGroup(const std::vector<RTMx>& operations, GivenGroup& given, Status& status) {
   given = GivenGroup{};
-  return CloseOperations(operations, given.Group, status) && ChooseDescription(given, status);
+  if (!CloseOperations(operations, given.Group, status)) return false;
+  // In an order that the list given does not decide, so that neither does
+  // the description: the identity and the other pure translations first,
+  // then the proper rotations and then the improper ones, each by rotation
+  // and translation. Stored in this order, a centrosymmetric group in a known
+  // basis keeps its proper operations and their inversion partners apart as
+  // its Hall symbol does; an improper operation stored first can leave a
+  // rebuilt symbol that does not read back (-P 6, m-3).
+  std::vector<RTMx>& ops = given.Group.Operations;
+  const auto rank = [](const RTMx& M) {
+    if (M.R == IdentityRotMx) return 0;
+    return RotationDeterminant(M.R) > 0 ? 1 : 2;
+  };
+  std::sort(ops.begin(), ops.end(), [&rank](const RTMx& a, const RTMx& b) {
+    if (rank(a) != rank(b)) return rank(a) < rank(b);
+    return a.R != b.R ? a.R < b.R : a.T < b.T;
+  });
+  return ChooseDescription(given, status);
 }
 
 void StoreUnnamedBasis(const GivenGroup& given, Tolvex& scratch, Tolvex& record, Status& status) {

@@ -106,6 +106,11 @@ Group GroupAccess::FromUnnamedBasis(std::shared_ptr<const GroupRecord> record,
                                     const std::string& hallSymbol) {
   Group value = FromRecord(std::move(record));
   value.hall_symbol_ = WithoutLeadingBlanks(hallSymbol.c_str());
+  // The pure translations among the operations are the centring vectors of
+  // the basis, the zero vector first.
+  value.centring_.clear();
+  for (const Operation& op : value.operations_)
+    if (op.rotation() == Rotation{1, 0, 0, 0, 1, 0, 0, 0, 1}) value.centring_.push_back(op.translation());
   return value;
 }
 

@@ -36,9 +36,9 @@ std::string SpaceGroupLineOf(const tolvex::TabSgNameRow* row) {
   return SplitLines(Description(RunCli({tolvex::RowKey(row)}))).at(0);
 }
 
-// Every table setting's full list, given back as a list of operations, is
-// described exactly as -Hall describes its Hall symbol, under the Space
-// Group line of the first row that carries the symbol.
+// Every table setting's full list, given back as a list of operations in
+// any order, is described exactly as -Hall describes its Hall symbol, under
+// the Space Group line of the first row that carries the symbol.
 TEST(OperationList, EveryTableSettingsListReadsBackAsItsSetting) {
   for (const tolvex::TabSgNameRow& row : tolvex::SettingRows()) {
     SCOPED_TRACE(tolvex::RowKey(&row) + " " + row.HallSymbol);
@@ -52,6 +52,8 @@ TEST(OperationList, EveryTableSettingsListReadsBackAsItsSetting) {
     EXPECT_EQ(Description(given), Description(hall));
     EXPECT_EQ(SplitLines(Description(given)).at(0),
               SpaceGroupLineOf(tolvex::FirstRowWithHallSymbol(row.HallSymbol)));
+    const std::vector<std::string> reversed(triplets.rbegin(), triplets.rend());
+    EXPECT_EQ(Description(RunCli({"-Ops", Joined(reversed, ";")})), Description(hall));
   }
 }
 
@@ -232,6 +234,9 @@ TEST(OperationList, OptionsInAnyCaseAndListsBeginningWithDigits) {
   const std::string expected = Description(RunCli({"-Ops", "x,y,z; -x,y+1/2,-z"}));
   for (const char* option : {"-ops", "-OPS", "-oPs"})
     EXPECT_EQ(Description(RunCli({option, "x,y,z; -x,y+1/2,-z"})), expected) << option;
+  // Line ends separate operations too (the echo line then spans them).
+  const CliResult lines = RunCli({"-Ops", "x,y,z\n-x,y+1/2,-z"});
+  EXPECT_EQ(lines.Out.substr(lines.Out.find("\nSpace Group") + 1), expected);
   const CliResult digits = RunCli({"-Ops", "1/2+X, 1/2+Y, Z"});
   ASSERT_EQ(digits.Status, 0) << digits.Err;
   EXPECT_EQ(SplitLines(Description(digits)).at(0), "Hall Symbol   C 1");
