@@ -30,17 +30,4 @@ bool IsGivenByOperations(const SettingEntry& entry);
 // in an extended Hall symbol to point at, or 0.
 bool ReadGivenSetting(const SettingEntry& entry, GivenSetting& given, int& mark, Status& status);
 
-// The name a file gives its group, judged against the operations.
-struct FileNameVerdict {
-  std::string Name;  // as the file writes it; empty when the file names nothing
-  bool Agrees = false;
-  // The row the name finds (default convention; for a Hall symbol the first
-  // row with that symbol), or null when it finds none.
-  const TabSgNameRow* NamedRow = nullptr;
-};
-
-// The Hermann-Mauguin name when the file gives one, else the Hall symbol,
-// else the number.
-FileNameVerdict JudgeFileName(const GivenSetting& given, Status& status);
-
 }  // namespace tolvex

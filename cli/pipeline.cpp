@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "api/file_names.h"
 #include "basis/basis_composition.h"
 #include "basis/change_of_basis.h"
 #include "basis/reference_search.h"
@@ -85,7 +86,7 @@ void AdoptFileCell(RunState& run, int index) {
 void PrintFileNames(RunState& run, int index) {
   const GivenSetting& given = run.Given[index];
   if (!given.Active) return;
-  const FileNameVerdict verdict = JudgeFileName(given, run.Failure);
+  const FileNameVerdict verdict = JudgeFileName(given.Names, given.Described.Group, run.Failure);
   if (!verdict.Name.empty()) {
     std::printf("Name in file  %s  ", verdict.Name.c_str());
     if (verdict.Agrees) {

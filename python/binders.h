@@ -23,10 +23,12 @@ void declare_settings(py::module_& module);
 void declare_operations(py::module_& module);
 void declare_groups(py::module_& module);
 void declare_changes_of_basis(py::module_& module);
+void declare_files(py::module_& module);
 void bind_settings(py::module_& module);
 void bind_operations(py::module_& module);
 void bind_groups(py::module_& module);
 void bind_changes_of_basis(py::module_& module);
+void bind_files(py::module_& module);
 
 // A change of basis with the groups on its two sides, so that a unit cell can
 // be carried through it and the change checked without naming them again.

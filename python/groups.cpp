@@ -111,6 +111,33 @@ std::string text_of(const Group& group, Format format) {
   return value_or_raise(without_gil([&] { return format(group); }));
 }
 
+// Operations given as triplets and as Operation values: the values are written
+// as triplets too, which keeps them exact, so that a message counts the
+// operations as they were given.
+Group group_of_operations(const py::object& operations) {
+  if (py::isinstance<py::str>(operations)) {
+    const auto text = operations.cast<std::string>();
+    return value_or_raise(without_gil([&] { return tolvex::find_group_from_triplets(text); }));
+  }
+  std::vector<tolvex::Operation> values;
+  std::string triplets;
+  bool any_text = false;
+  for (const py::handle& item : operations) {
+    if (py::isinstance<py::str>(item)) {
+      any_text = true;
+      triplets += item.cast<std::string>();
+    } else {
+      values.push_back(item.cast<tolvex::Operation>());
+      triplets += values.back().triplet();
+    }
+    triplets += '\n';
+  }
+  if (!any_text)
+    return value_or_raise(
+        without_gil([&] { return tolvex::find_group_from_operations(values); }));
+  return value_or_raise(without_gil([&] { return tolvex::find_group_from_triplets(triplets); }));
+}
+
 }  // namespace
 
 void declare_groups(py::module_& module) {
@@ -119,10 +146,11 @@ void declare_groups(py::module_& module) {
       "A space group in one basis, exact and immutable: its operations, centring\n"
       "vectors and classification, what its symmetry says about reflections, its\n"
       "change of basis to the reference setting and its exports. Made by\n"
-      "tolvex.lookup(), tolvex.from_hall(), tolvex.from_operations() or Setting.group();\n"
-      "groups can be shared between threads and pickled. Two groups are equal when\n"
-      "they have the same operations in the same basis; len(g) is the order, and\n"
-      "iterating over g or asking op in g goes through its operations.");
+      "tolvex.lookup(), tolvex.from_hall(), tolvex.from_operations(),\n"
+      "tolvex.read_file() or Setting.group(); groups can be shared between threads\n"
+      "and pickled. Two groups are equal when they have the same operations in the\n"
+      "same basis; len(g) is the order, and iterating over g or asking op in g goes\n"
+      "through its operations.");
   py::class_<tolvex::Seminvariant>(
       module, "Seminvariant",
       "A structure-seminvariant vector with its modulus: the phase of a reflection\n"
@@ -190,7 +218,15 @@ void bind_groups(py::module_& module) {
           "The setting extension of the table setting (\"b1\"; \"\" when the number has\n"
           "one setting), or None.")
       .def_property_readonly("hall", &Group::hall_symbol,
-                             "The Hall symbol rebuilt from the operations (\"-P 2ybc\").")
+                             "The Hall symbol rebuilt from the operations (\"-P 2ybc\"); for a\n"
+                             "group in a basis without named axes, the extended Hall symbol\n"
+                             "\"H (V)\" of its reference setting carried into that basis by V,\n"
+                             "which tolvex.from_hall() reads back.")
+      .def_property_readonly("has_named_axes", &tolvex::has_named_axes,
+                             "False for a group in a basis the classification does not know\n"
+                             "(a primitive cell of a centred lattice, axes mixed): it then has\n"
+                             "no setting, unique axis or seminvariants, its lattice type is P\n"
+                             "and its centring vectors are its pure translations.")
       .def_property_readonly(
           "point_group", [](const Group& self) { return std::string(get_name(self.point_group())); },
           "The point group as the listing names it, with its orientation (\"2/m\", \"321\").")
@@ -377,15 +413,18 @@ void bind_groups(py::module_& module) {
       "tolvex.Error with the message and the position of the character at which\n"
       "reading stopped.");
   module.def(
-      "from_operations",
-      [](const std::vector<tolvex::Operation>& operations) {
-        return value_or_raise(
-            without_gil([&] { return tolvex::find_group_from_operations(operations); }));
-      },
-      py::arg("operations"),
-      "The group that a list of Operation values generates (it need not be complete;\n"
-      "repeats do no harm), in the basis of a table setting, possibly with its origin\n"
-      "shifted. Raises tolvex.Error when they generate no space group there.");
+      "from_operations", &group_of_operations, py::arg("operations"),
+      "The group that symmetry operations generate (the list need not be complete;\n"
+      "repeats do no harm), in whatever basis of its lattice they are written:\n"
+      "from_operations([\"x,y,z\", \"-x,y+1/2,-z+1/2\"]). operations is a list of\n"
+      "coordinate triplets as crystallographers write them (\"-x+1/2, y, -z\",\n"
+      "\"1/2+X,Y,1/2-Z\", decimals such as 0.25), of Operation values, or of both,\n"
+      "or one str of triplets separated by ';' or line ends. In a basis without\n"
+      "named axes (a primitive cell of a centred lattice, axes mixed) the group's\n"
+      "hall is the extended Hall symbol of its reference setting, it has no\n"
+      "setting, unique axis or seminvariants, and has_named_axes is False.\n"
+      "Raises tolvex.Error with the command line's message for a triplet that\n"
+      "cannot be read or operations that generate no space group.");
 }
 
 }  // namespace tolvex_python

@@ -6,10 +6,11 @@ PYBIND11_MODULE(tolvex, module) {
   namespace tp = tolvex_python;
   module.doc() =
       "Exact space groups: every one of the 530 table settings by any symbol, groups\n"
-      "from Hall symbols and from lists of operations, their operations as exact\n"
-      "integer matrices and fractions, classification, structure seminvariants,\n"
-      "reflection conditions, exact changes of basis to the reference setting and\n"
-      "between settings, and the exports of the command line.\n"
+      "from Hall symbols, from lists of operations in any basis and from CIF and\n"
+      "SHELX files, their operations as exact integer matrices and fractions,\n"
+      "classification, structure seminvariants, reflection conditions, exact changes\n"
+      "of basis to the reference setting and between settings, and the exports of\n"
+      "the command line.\n"
       "\n"
       "    >>> import tolvex\n"
       "    >>> g = tolvex.lookup(\"P21/c\")\n"
@@ -19,6 +20,8 @@ PYBIND11_MODULE(tolvex, module) {
       "    ['x, y, z', '-x, y+1/2, -z+1/2', '-x, -y, -z', 'x, -y+1/2, z+1/2']\n"
       "    >>> g.to_reference().triplet()\n"
       "    'x, y, z'\n"
+      "    >>> tolvex.from_operations([\"x,y,z\", \"-x,y+1/2,-z+1/2\", \"-x,-y,-z\"]) == g\n"
+      "    True\n"
       "\n"
       "Failures raise tolvex.Error, a ValueError.";
   module.attr("__version__") = std::string(tolvex::get_version());
@@ -28,8 +31,10 @@ PYBIND11_MODULE(tolvex, module) {
   tp::declare_operations(module);
   tp::declare_groups(module);
   tp::declare_changes_of_basis(module);
+  tp::declare_files(module);
   tp::bind_settings(module);
   tp::bind_operations(module);
   tp::bind_groups(module);
   tp::bind_changes_of_basis(module);
+  tp::bind_files(module);
 }

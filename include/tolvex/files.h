@@ -32,4 +32,17 @@ TOLVEX_API Result<FileGroup> read_group_text(std::string_view text);
 // The same for the file at the path.
 TOLVEX_API Result<FileGroup> read_group_file(const std::string& path);
 
+// The name a file gives its group, judged as the command line's "Name in
+// file" line judges it: the Hermann-Mauguin name when the file gives one,
+// else the Hall symbol, else the number.
+struct FileName {
+  std::string name;  // as the file writes it; empty when the file names nothing
+  // The group that name names has the same operations as the file's.
+  bool agrees = false;
+  // The setting the name finds (default convention; for a Hall symbol the
+  // first row with that symbol), if it finds one.
+  std::optional<Setting> named_setting;
+};
+TOLVEX_API FileName judge_file_name(const FileGroup& file);
+
 }  // namespace tolvex

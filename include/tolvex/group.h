@@ -141,4 +141,9 @@ TOLVEX_API Result<Group> find_group_from_operations(const std::vector<Operation>
 // ("x,y,z; -x,y+1/2,-z+1/2"), read as the command line reads them.
 TOLVEX_API Result<Group> find_group_from_triplets(std::string_view triplets);
 
+// Whether the group's basis is one the classification knows, with named axes
+// (every table setting's, and those of a Hall symbol); false for a group in
+// any other basis, as find_group_from_operations describes it.
+TOLVEX_API bool has_named_axes(const Group& group);
+
 }  // namespace tolvex

@@ -3,8 +3,10 @@
 #include "tolvex/files.h"
 
 #include "api/engine_status.h"
+#include "api/file_names.h"
 #include "api/group_record.h"
 #include "api/memory_guard.h"
+#include "api/setting_rows.h"
 #include "input/file_reader.h"
 #include "input/triplet_reader.h"
 
@@ -48,6 +50,22 @@ Result<FileGroup> read_group_file(const std::string& path) {
     const FileContent content = ReadCrystallographicFile(path, nullptr, status);
     return GroupOfContent(content, status);
   });
+}
+
+FileName judge_file_name(const FileGroup& file) {
+  return WithoutExceptions([&] {
+    OperationGroup group;
+    for (const Operation& op : file.group.operations())
+      group.Operations.push_back(RTMx{op.rotation(), op.translation()});
+    const FileNames names{file.hermann_mauguin, file.hall, file.number};
+    Status status;
+    const FileNameVerdict verdict = JudgeFileName(names, group, status);
+    FileName judged;
+    judged.name = verdict.Name;
+    judged.agrees = verdict.Agrees;
+    if (verdict.NamedRow != nullptr) judged.named_setting = SettingOfRow(*verdict.NamedRow);
+    return judged;
+  }, FileName{});
 }
 
 }  // namespace tolvex

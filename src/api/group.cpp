@@ -184,6 +184,8 @@ bool IsInUnnamedBasis(const Group& group) {
   return record != nullptr && record->UnnamedBasis;
 }
 
+bool has_named_axes(const Group& group) { return !IsInUnnamedBasis(group); }
+
 Result<Group> GroupOfOperations(const std::vector<RTMx>& operations) {
   return WithoutExceptions([&]() -> Result<Group> {
     Status status;

@@ -1,21 +1,16 @@
 # The texts of a group from Python are what the command line prints: the
 # setting line, the listing, every export, the hkl listing and the tables.
-import os
-import subprocess
-
 import pytest
 
 import tolvex
+from command_line import run
 
 SYMBOLS = ["P21/c", "Fd-3m:1", "R-3:R", "68:1cab", "C2/m:c2", "P1", "P6122", "I41/amd:2"]
 
 
 def command_line(*arguments):
     """Standard output of the command line, without its echo line."""
-    binary = os.environ.get("TOLVEX_BINARY")
-    if not binary:
-        pytest.skip("TOLVEX_BINARY names the command line when CTest runs the tests")
-    out = subprocess.run([binary, *arguments], capture_output=True, text=True, check=True).stdout
+    out = run(*arguments).stdout
     return out.split("\n", 1)[1] if out.startswith("# ") else out
 
 

@@ -1,5 +1,5 @@
-# Groups used from several threads at once: lookups, reference searches and
-# reflections give in threads what they give one after another.
+# Groups used from several threads at once: lookups, reference searches,
+# reflections and identifications give in threads what they give one after another.
 from concurrent.futures import ThreadPoolExecutor
 
 import tolvex
@@ -45,3 +45,18 @@ def test_one_group_shared_by_threads():
 
     with ThreadPoolExecutor(max_workers=8) as pool:
         assert all(result == expected for result in pool.map(read, range(64)))
+
+
+def test_operations_and_files_identified_in_threads():
+    # The lists in a basis without named axes take the longest road: the
+    # conventional basis, then the reference search.
+    lists = ["x,y,z; -y,-x,-z", "x,y,z; -x,y+1/2,-z+1/2; -x,-y,-z", "x,y,z; y,z,x; -x,-y,-z"]
+    text = "TITL x in P2(1)/c\nLATT 1\nSYMM -X, 1/2+Y, 1/2-Z\nEND\n"
+
+    def identify(n):
+        group = tolvex.from_operations(lists[n % 3])
+        return group.hall, group.to_reference().matrix, tolvex.read_text(text).group.hall
+
+    alone = [identify(n) for n in range(60)]
+    with ThreadPoolExecutor(max_workers=8) as pool:
+        assert list(pool.map(identify, range(60))) == alone
