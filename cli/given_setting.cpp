@@ -2,7 +2,6 @@
 // extended Hall symbol): the group they generate and how it is to be described.
 #include "cli/given_setting.h"
 
-#include <cctype>
 #include <string_view>
 #include <vector>
 
