@@ -40,7 +40,7 @@ void DescribeAll(benchmark::State& state, const std::vector<std::string>& lists)
       int mark = 0;
       Status status;
       if (!ReadGivenSetting(entry, given, mark, status)) state.SkipWithError(status.Message.c_str());
-      benchmark::DoNotOptimize(given.HallSymbol.data());
+      benchmark::DoNotOptimize(given.Described.HallSymbol.data());
     }
   }
 }

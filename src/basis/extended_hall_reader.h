@@ -2,7 +2,6 @@
 // by the operator V into the setting it names, V G V^-1, in any basis.
 #pragma once
 
-#include "core/seitz.h"
 #include "core/status.h"
 #include "group/operation_closure.h"
 
@@ -13,12 +12,6 @@ namespace tolvex {
 // of an origin shift never do; -1 when the text is a plain Hall symbol, whose
 // parentheses (letters among digits included) the Hall parser judges alone.
 int FindOperatorParenthesis(const char* text);
-
-// The operator of a triplet such as "1/2*x+1/2*y,1/2*x-1/2*y,-z" or
-// "x+1/4,y,z": coefficients in twelfths, translations in 72nds, no decimals.
-// Reads up to the closing parenthesis or the end. Returns the index just
-// past what it read, or -1 with a message and errorIndex set.
-int ReadOperatorTriplet(const char* text, int start, RTMx& V, int& errorIndex, Status& status);
 
 // Every operation of the setting that the text names: H alone, or V G_H V^-1
 // when an operator follows. As for a Hall symbol, the result is the text
