@@ -334,8 +334,9 @@ void bind_groups(py::module_& module) {
           },
           "The unit cell from the values a user types after -UnitCell=: a, b, c, alpha,\n"
           "beta, gamma, of which the crystal system needs only some (g.cell(5, 6, 7, 100)\n"
-          "for a monoclinic cell, the monoclinic angle fourth). Raises tolvex.Error when\n"
-          "the values do not fit the crystal system or span no cell.")
+          "for a monoclinic cell, the monoclinic angle fourth); a group in a basis without\n"
+          "named axes takes all six. Raises tolvex.Error when the values do not fit the\n"
+          "crystal system or span no cell.")
       .def(
           "listing",
           [](const Group& self, bool operations, bool verbose) {

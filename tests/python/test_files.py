@@ -1,5 +1,6 @@
 # Groups from CIF and SHELX files and texts: the group, the file's cell, its
 # data block and names judged against the operations, and files that fail.
+import math
 import pathlib
 
 import pytest
@@ -64,6 +65,12 @@ def test_a_file_in_a_primitive_cell_of_a_centred_lattice():
     assert not read.group.has_named_axes and read.group.number == 5
     assert read.group.to_reference().target == tolvex.lookup("C2")
     assert read.cell == tolvex.Cell(5, 5, 7, 90, 90, 80)
+    # The conventional cell: b along the twofold, a and c square to it, and
+    # twice the volume of the primitive cell.
+    a, b, c, alpha, beta, gamma = read.group.to_reference().apply_cell(read.cell)
+    assert (alpha, gamma) == pytest.approx((90, 90))
+    volume = a * b * c * math.sin(math.radians(beta))
+    assert volume == pytest.approx(2 * 5 * 5 * 7 * math.sin(math.radians(80)))
 
 
 def test_files_that_cannot_be_read_raise_the_command_lines_message(tmp_path):
