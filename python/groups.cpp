@@ -126,9 +126,12 @@ Group group_of_operations(const py::object& operations) {
     if (py::isinstance<py::str>(item)) {
       any_text = true;
       triplets += item.cast<std::string>();
-    } else {
+    } else if (py::isinstance<tolvex::Operation>(item)) {
       values.push_back(item.cast<tolvex::Operation>());
       triplets += values.back().triplet();
+    } else {
+      throw py::type_error("an operation is a coordinate triplet (a str) or an Operation, not " +
+                           py::repr(item).cast<std::string>());
     }
     triplets += '\n';
   }

@@ -163,3 +163,13 @@ def test_a_group_in_a_basis_without_named_axes():
     assert (group.number, group.lattice_type, group.order, group.point_group) == (5, "P", 2, "2")
     assert pickle.loads(pickle.dumps(group)) == group == tolvex.from_hall(group.hall)
     assert "named axes" in group.listing()
+
+
+def test_operations_of_other_kinds_and_empty_lists_are_refused():
+    for operations in ([1, 2], ["x,y,z", ((1, 0, 0), (0, 1, 0), (0, 0, 1))], 5):
+        with pytest.raises(TypeError):
+            tolvex.from_operations(operations)
+    for empty in ([], "", " ; "):
+        with pytest.raises(tolvex.Error) as raised:
+            tolvex.from_operations(empty)
+        assert str(raised.value) == error_message("-Ops", ""), empty
