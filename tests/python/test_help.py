@@ -43,6 +43,6 @@ def test_the_module_examples_run_as_shown():
 
 def test_help_reads_the_whole_module():
     text = pydoc.render_doc(tolvex, renderer=pydoc.plaintext)
-    for name in ("lookup", "from_hall", "from_operations", "Group", "Operation", "ChangeOfBasis",
-                 "Error", "table"):
+    for name in ("lookup", "from_hall", "from_operations", "read_file", "read_text", "Group",
+                 "FileGroup", "Operation", "ChangeOfBasis", "Error", "table"):
         assert name in text
