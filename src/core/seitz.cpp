@@ -4,12 +4,6 @@
 
 namespace tolvex {
 
-int PositiveRemainder(int value, int modulus) {
-  if (modulus <= 0) return value;
-  const int remainder = value % modulus;
-  return remainder < 0 ? remainder + modulus : remainder;
-}
-
 int RotationTrace(const RotMx& R) { return R[0] + R[4] + R[8]; }
 
 int RotationDeterminant(const RotMx& R) {

@@ -23,7 +23,12 @@ constexpr RotMx IdentityRotMx = {1, 0, 0, 0, 1, 0, 0, 0, 1};
 constexpr RotMx InversionRotMx = {-1, 0, 0, 0, -1, 0, 0, 0, -1};
 
 // value mod modulus in 0..modulus-1; a modulus of 0 or less leaves it unchanged.
-int PositiveRemainder(int value, int modulus);
+inline int PositiveRemainder(int value, int modulus) {
+  if (modulus <= 0) return value;
+  // Twelfths are by far the most frequent modulus: a division by a constant.
+  const int remainder = modulus == STBF ? value % STBF : value % modulus;
+  return remainder < 0 ? remainder + modulus : remainder;
+}
 int RotationTrace(const RotMx& R);
 int RotationDeterminant(const RotMx& R);
 // R v, each component reduced with PositiveRemainder when modulus > 0.
