@@ -29,6 +29,13 @@ inline int PositiveRemainder(int value, int modulus) {
   const int remainder = modulus == STBF ? value % STBF : value % modulus;
   return remainder < 0 ? remainder + modulus : remainder;
 }
+// Whether two rotation parts are equal, entry by entry: the test the closure
+// and the origin fixing ask most often, mostly of rotations that differ early.
+inline bool SameRotation(const RotMx& A, const RotMx& B) {
+  for (int i = 0; i < 9; ++i)
+    if (A[i] != B[i]) return false;
+  return true;
+}
 int RotationTrace(const RotMx& R);
 int RotationDeterminant(const RotMx& R);
 // R v, each component reduced with PositiveRemainder when modulus > 0. Inline,

@@ -117,7 +117,7 @@ int IsLatticeTranslation(const LatticeTr& lattice, const Vec3& t) {
 }
 
 int CompareModLattice(const LatticeTr& lattice, const RTMx& A, const RTMx& B) {
-  if (A.R != B.R) return 1;
+  if (!SameRotation(A.R, B.R)) return 1;
   for (int k = 0; k < lattice.VectorCount; ++k) {
     const Vec3& L = lattice.Vectors[k];
     if (PositiveRemainder(L[0] + A.T[0], STBF) == B.T[0] &&
