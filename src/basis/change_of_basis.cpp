@@ -4,13 +4,17 @@
 
 namespace tolvex {
 
-int ConjugateSMx(RTMx& result, const RTMx& CBMx, const RTMx& SMx, const RTMx& InvCBMx,
-                 Status& status) {
+RTMx ConjugatedProduct(const RTMx& CBMx, const RTMx& SMx, const RTMx& InvCBMx) {
   // SMx InvCBMx: rotation in twelfths; the factor turns the twelfths of SMx
   // into seventy-seconds.
   const RTMx right = RTMxProduct(SMx, InvCBMx, CBTrBF / STBF, CBTrBF);
   // CBMx (SMx InvCBMx): rotation in 1/144, translation in 1/864.
-  const RTMx product = RTMxProduct(CBMx, right, CBRotBF, CBRotBF * CBTrBF);
+  return RTMxProduct(CBMx, right, CBRotBF, CBRotBF * CBTrBF);
+}
+
+int ConjugateSMx(RTMx& result, const RTMx& CBMx, const RTMx& SMx, const RTMx& InvCBMx,
+                 Status& status) {
+  const RTMx product = ConjugatedProduct(CBMx, SMx, InvCBMx);
 
   constexpr int RotationDivisor = CBRotBF * CBRotBF;
   constexpr int TranslationDivisor = CBRotBF * CBTrBF / STBF;

@@ -9,6 +9,10 @@ namespace tolvex {
 constexpr int CBRotBF = 12;
 constexpr int CBTrBF = 72;
 
+// CBMx SMx InvCBMx before it is brought back to the scale of a Seitz matrix:
+// rotation part in 1/144, translation part in 1/864.
+RTMx ConjugatedProduct(const RTMx& CBMx, const RTMx& SMx, const RTMx& InvCBMx);
+
 // result = CBMx SMx InvCBMx as an ordinary Seitz matrix: 0, or -1 with a message.
 int ConjugateSMx(RTMx& result, const RTMx& CBMx, const RTMx& SMx, const RTMx& InvCBMx,
                  Status& status);

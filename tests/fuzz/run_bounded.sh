@@ -11,7 +11,7 @@ source_dir=$1
 build_dir=$2
 runs=${3:-20000}
 targets=(fuzz_arguments fuzz_hall_symbol fuzz_symbol_lookup fuzz_extension fuzz_option_values
-         fuzz_library)
+         fuzz_library fuzz_extended_hall)
 
 skip() {
   echo "fuzz_bounded SKIPPED: $1" >&2

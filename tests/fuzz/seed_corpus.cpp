@@ -55,6 +55,13 @@ const std::vector<std::string> HandHallSymbols = {
     "P 5",     "P 2*",          "Q 1",          "--P 1",       "P 61 2 (0 0 -1)", "P 2 (0 0 1",
     "P 2 (0 1)", "P 2 (0 0 7)", "P 2 (0 0 1 1)", "P 2 (0 0 1) 2x", "-I 4bd 2c 3",  "P 1 1 1 1 1"};
 
+// Operators after Hall symbols, and their faults.
+const std::vector<std::string> HandExtendedHallSymbols = {
+    "P 4 2 (1/2*x+1/2*y,1/2*x-1/2*y,-z)", "P 4 2 (x+1/4,y,z+1/2)", "P 61 2 (0 0 -1) (x+1/2,y,z)",
+    "-F 4 2 3 (-x+y+z,x-y+z,x+y-z)",      "R 3 (2/3*x-1/3*y+1/3*z,x+y,z)", "P 4 2 (x-y,x+y,z)",
+    "P 4 2 (x,y)",                        "P 4 2 (x,,z)",  "P 4 2 (0.5*x,y,z)", "P 4 2 (x+1/144,y,z)",
+    "P 2 (0 0 x)"};
+
 const std::vector<std::string> HandSymbols = {
     "P21/c", "P 1 21/c 1", "P2_1/c", "14",  "P21/n",    "C2/m:c2", "Oh^3",  "Oh-3",  "R-3R",
     "D3d^6R", "PnnnZ",     "Pbnm",   "P2a", "P21/ca",   "231",     "0",     "H3",    "Pnma:cab",
@@ -87,6 +94,7 @@ int main(int argc, char** argv) {
   }
   const std::string root = argv[1];
   Seeds arguments = HandArguments, hall = HandHallSymbols, lookup, extensions, values = HandValues;
+  Seeds extended = HandExtendedHallSymbols;
   for (const std::string& s : HandSymbols) {
     lookup.push_back("A" + s);
     lookup.push_back("I" + s);
@@ -102,6 +110,7 @@ int main(int argc, char** argv) {
     const std::string extension = row.Extension[0] != '\0' ? std::string(":") + row.Extension : "";
     arguments.push_back(Arguments({"-VolI", FirstLabel(row) + extension}));
     hall.push_back(row.HallSymbol);
+    extended.push_back(std::string(row.HallSymbol) + " (y,-x+y,z+1/3)");
     lookup.push_back("A" + symbol);
     lookup.push_back("I" + FirstLabel(row));
     lookup.push_back("A" + std::string(tolvex::SchoenfliesNames[row.Number]));
@@ -121,7 +130,8 @@ int main(int argc, char** argv) {
                   WriteSeeds(root + "/fuzz_symbol_lookup", lookup) &&
                   WriteSeeds(root + "/fuzz_extension", extensions) &&
                   WriteSeeds(root + "/fuzz_option_values", values) &&
-                  WriteSeeds(root + "/fuzz_library", library);
+                  WriteSeeds(root + "/fuzz_library", library) &&
+                  WriteSeeds(root + "/fuzz_extended_hall", extended);
   if (!ok) std::fprintf(stderr, "%s: cannot write the seeds under %s\n", argv[0], root.c_str());
   return ok ? 0 : 1;
 }

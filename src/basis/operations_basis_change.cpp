@@ -1,0 +1,102 @@
+// Changes of basis of a group given as its operations: carrying every operation
+// into the new basis, inverting one change and chaining two.
+#include "basis/operations_basis_change.h"
+
+#include "basis/change_of_basis.h"
+
+namespace tolvex {
+
+namespace {
+
+constexpr int ProductRotationScale = CBRotBF * CBRotBF;     // 144
+constexpr int ProductTranslationScale = CBRotBF * CBTrBF;   // 864
+
+// Column j of a rotation part in twelfths: the image of the unit translation
+// along axis j, in twelfths of the other basis.
+Vec3 Column(const RotMx& R, int j) { return {R[j], R[3 + j], R[6 + j]}; }
+
+bool DividesAll(const RTMx& M, int rotationDivisor, int translationDivisor) {
+  for (int r : M.R)
+    if (r % rotationDivisor != 0) return false;
+  for (int t : M.T)
+    if (t % translationDivisor != 0) return false;
+  return true;
+}
+
+RTMx DividedBy(const RTMx& M, int rotationDivisor, int translationDivisor) {
+  RTMx result{};
+  for (int k = 0; k < 9; ++k) result.R[k] = M.R[k] / rotationDivisor;
+  for (int k = 0; k < 3; ++k) result.T[k] = M.T[k] / translationDivisor;
+  return result;
+}
+
+}  // namespace
+
+bool ChangeOperationsBasis(const OperationGroup& source, const RTMx& CBMx, const RTMx& InvCBMx,
+                           OperationGroup& target, Status& status) {
+  for (const RotMx* R : {&CBMx.R, &InvCBMx.R}) {
+    for (int r : *R) {
+      if (r > MaxChangeOfBasisEntry || r < -MaxChangeOfBasisEntry) {
+        RecordSgError(status, "Error: The change of basis has a coefficient larger than 12");
+        return false;
+      }
+    }
+  }
+  // The columns of InvCBMx are the unit translations of the new basis seen in
+  // the old one: each must be a translation of the group.
+  for (int j = 0; j < 3; ++j) {
+    if (!ContainsOperation(source, RTMx{IdentityRotMx, Column(InvCBMx.R, j)})) {
+      RecordSgError(status, "Error: A unit translation of the new basis is not a lattice"
+                            " translation of the group (the cell is smaller than the lattice's)");
+      return false;
+    }
+  }
+  std::vector<RTMx> operations;
+  for (const RTMx& S : source.Operations) {
+    const RTMx product = ConjugatedProduct(CBMx, S, InvCBMx);
+    if (!DividesAll(product, ProductRotationScale, ProductTranslationScale / STBF)) {
+      RecordSgError(status, "Error: In the new basis an operation has no integer rotation part"
+                            " or a translation that is not in twelfths");
+      return false;
+    }
+    operations.push_back(DividedBy(product, ProductRotationScale, ProductTranslationScale / STBF));
+  }
+  // The old unit translations are lattice translations in the new basis too;
+  // a new cell larger than the old one gets its centring from them.
+  for (int j = 0; j < 3; ++j) operations.push_back(RTMx{IdentityRotMx, Column(CBMx.R, j)});
+  return CloseOperations(operations, target, status);
+}
+
+bool InvertChangeOfBasis(const RTMx& CBMx, RTMx& InvCBMx) {
+  // With M = R/12 the inverse in twelfths is 12 M^-1 = 144 adj(R) / det(R).
+  const long long det = RotationDeterminant(CBMx.R);
+  if (det == 0) return false;
+  const RotMx adjugate = RotationAdjugate(CBMx.R);
+  RTMx inverse{};
+  for (int k = 0; k < 9; ++k) {
+    const long long scaled = ProductRotationScale * static_cast<long long>(adjugate[k]);
+    if (scaled % det != 0) return false;
+    inverse.R[k] = static_cast<int>(scaled / det);
+  }
+  // x = M^-1 (x' - T/72): the translation is -(12 M^-1)(T) / 12 seventy-seconds.
+  const Vec3 turned = RotationTimesVector(inverse.R, CBMx.T, 0);
+  for (int k = 0; k < 3; ++k) {
+    if (turned[k] % CBRotBF != 0) return false;
+    inverse.T[k] = -turned[k] / CBRotBF;
+  }
+  InvCBMx = inverse;
+  return true;
+}
+
+bool ChainChangesOfBasis(const RTMx& firstCBMx, const RTMx& firstInvCBMx, const RTMx& secondCBMx,
+                         const RTMx& secondInvCBMx, RTMx& CBMx, RTMx& InvCBMx) {
+  // Products of two pairs have rotations in 1/144 and translations in 1/864.
+  const RTMx forward = RTMxProduct(secondCBMx, firstCBMx, CBRotBF, 0);
+  const RTMx backward = RTMxProduct(firstInvCBMx, secondInvCBMx, CBRotBF, 0);
+  if (!DividesAll(forward, CBRotBF, CBRotBF) || !DividesAll(backward, CBRotBF, CBRotBF)) return false;
+  CBMx = DividedBy(forward, CBRotBF, CBRotBF);
+  InvCBMx = DividedBy(backward, CBRotBF, CBRotBF);
+  return true;
+}
+
+}  // namespace tolvex

@@ -1,0 +1,37 @@
+// Changes of basis of a group given as its operations: carrying every operation
+// into the new basis, inverting one change and chaining two.
+#pragma once
+
+#include "core/seitz.h"
+#include "core/status.h"
+#include "group/operation_closure.h"
+
+namespace tolvex {
+
+// The largest coefficient of a pair taken in, in twelfths (a coefficient of
+// 12): with the rotations of at most MaxRotationEntry, every product stays
+// exact in integers.
+constexpr int MaxChangeOfBasisEntry = 144;
+
+// The change of basis that changes nothing, at the scale of a pair.
+constexpr RTMx IdentityCBMx = {{12, 0, 0, 0, 12, 0, 0, 0, 12}, {0, 0, 0}};
+
+// The group in the basis x' = CBMx x (rotation part in twelfths, translation
+// in seventy-seconds). False, with a message, when a unit translation of the
+// new basis is no translation of the group (a cell smaller than the
+// lattice's), when an operation has no integer rotation part or no
+// translation in twelfths there, or when a coefficient of the pair exceeds
+// MaxChangeOfBasisEntry twelfths.
+bool ChangeOperationsBasis(const OperationGroup& source, const RTMx& CBMx, const RTMx& InvCBMx,
+                           OperationGroup& target, Status& status);
+
+// The inverse of a change of basis at the same scales; false when it has
+// none there (a singular matrix, or entries finer than twelfths and 72nds).
+bool InvertChangeOfBasis(const RTMx& CBMx, RTMx& InvCBMx);
+
+// The change `second` after `first`, the pair as a whole; false when the
+// product is finer than twelfths and seventy-seconds.
+bool ChainChangesOfBasis(const RTMx& firstCBMx, const RTMx& firstInvCBMx, const RTMx& secondCBMx,
+                         const RTMx& secondInvCBMx, RTMx& CBMx, RTMx& InvCBMx);
+
+}  // namespace tolvex

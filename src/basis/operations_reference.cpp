@@ -1,0 +1,44 @@
+// The reference setting of a group given by its operations in any basis: the
+// group in a basis the classification knows, completed, then the reference search.
+#include "basis/operations_reference.h"
+
+#include "basis/conventional_basis.h"
+#include "basis/operations_basis_change.h"
+#include "basis/reference_search.h"
+#include "group/operation_record.h"
+
+namespace tolvex {
+
+bool FindReferenceOfOperations(const OperationGroup& given, OperationsReference& result,
+                               Status& status) {
+  OwnedRecord owned;
+  Tolvex& record = owned.Group;
+
+  // A basis in tabulated form may still be one the classification cannot
+  // name (a lone twofold along a face diagonal): then it is treated as any other.
+  Status trial;
+  result.GivenBasisClassified = IsTabulatedForm(given) && StoreAndComplete(given, record, trial);
+  RTMx toClassified = IdentityCBMx;
+  RTMx fromClassified = IdentityCBMx;
+  if (!result.GivenBasisClassified) {
+    ConventionalBasis conventional;
+    if (!FindConventionalBasis(given, conventional, status)) return false;
+    if (!StoreAndComplete(conventional.Group, record, status)) return false;
+    toClassified = conventional.CBMx;
+    fromClassified = conventional.InvCBMx;
+  }
+
+  RTMx CBMx{};
+  RTMx InvCBMx{};
+  result.ReferenceRow = FindReferenceSpaceGroup(record, CBMx, InvCBMx, status);
+  if (result.ReferenceRow == nullptr || Failed(status)) return false;
+  if (!ChainChangesOfBasis(toClassified, fromClassified, CBMx, InvCBMx, result.CBMx,
+                           result.InvCBMx)) {
+    RecordSgError(status, "Error: The change of basis to the reference setting would need"
+                          " translations finer than 1/72");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace tolvex

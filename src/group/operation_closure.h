@@ -1,0 +1,50 @@
+// The group that a list of symmetry operations generates in whatever basis of
+// the lattice they are given: every operation modulo unit translations.
+#pragma once
+
+#include <vector>
+
+#include "core/seitz.h"
+#include "core/status.h"
+
+namespace tolvex {
+
+// Every operation of a space group once, modulo the unit translations of the
+// basis it is written in: integer rotation parts, translations in twelfths
+// reduced into 0..11. The identity comes first; the pure translations among
+// the operations are the centring vectors of the basis.
+struct OperationGroup {
+  std::vector<RTMx> Operations;
+};
+
+// The largest magnitude of a rotation entry taken in: far beyond what any
+// basis of the lattice a crystallographer uses gives, and small enough that
+// every product and change of basis stays exact in integers.
+constexpr int MaxRotationEntry = 64;
+
+// The order of the proper part (the rotation times its determinant) when R is
+// a crystallographic rotation or rotoinversion with entries within
+// MaxRotationEntry: 1, 2, 3, 4 or 6; 0 otherwise.
+int ProperRotationOrder(const RotMx& R);
+
+// Closes the list under products, duplicates and all. False, with a message
+// that names the offending operation or the reason, for a rotation part that
+// is no crystallographic rotation, products that are none (an infinite set),
+// more than MaxGroupOperations operations, or an empty list.
+bool CloseOperations(const std::vector<RTMx>& operations, OperationGroup& group, Status& status);
+
+// A small set of operations that generates the group: the pure translations
+// first, then the inversion at the origin when the group holds it, then
+// whatever else is needed, each taken only when the ones before do not
+// generate it.
+std::vector<RTMx> GeneratorsOf(const OperationGroup& group);
+
+bool ContainsOperation(const OperationGroup& group, const RTMx& operation);
+
+// Whether both hold the same operations, in any order.
+bool SameOperations(const OperationGroup& a, const OperationGroup& b);
+
+// The translations of the group's pure translations, the zero vector first.
+std::vector<Vec3> CentringVectors(const OperationGroup& group);
+
+}  // namespace tolvex

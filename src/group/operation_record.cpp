@@ -1,0 +1,84 @@
+// A group given by its operations in a basis the classification tabulates,
+// stored into a space-group record and completed there.
+#include "group/operation_record.h"
+
+#include <algorithm>
+
+#include "core/rotation_info.h"
+#include "group/completion.h"
+#include "group/hall_parser.h"
+
+namespace tolvex {
+
+namespace {
+
+bool IsCentringOf(const std::vector<Vec3>& vectors, const LatticeTr& lattice) {
+  if (static_cast<int>(vectors.size()) != lattice.VectorCount) return false;
+  return std::all_of(vectors.begin(), vectors.end(), [&lattice](const Vec3& v) {
+    return std::find(lattice.Vectors, lattice.Vectors + lattice.VectorCount, v) !=
+           lattice.Vectors + lattice.VectorCount;
+  });
+}
+
+}  // namespace
+
+OwnedRecord::OwnedRecord() : Operations(MaxGroupOperations), Infos(MaxGroupOperations) {
+  Group.ListCapacity = MaxGroupOperations;
+  Group.ListSeitzMx = Operations.data();
+  Group.ListRotMxInfo = Infos.data();
+  ClearTolvex(Group);
+}
+
+bool IsTabulatedForm(const OperationGroup& group) {
+  // A corrupt table row, the only failure the classification records, counts
+  // as no match.
+  Status unused;
+  for (const RTMx& S : group.Operations)
+    if (GetRotMxInfo(S.R, nullptr, unused) == 0) return false;
+  const std::vector<Vec3> centring = CentringVectors(group);
+  return std::any_of(LatticeTrTable.begin(), LatticeTrTable.end(),
+                     [&centring](const LatticeTr& lattice) { return IsCentringOf(centring, lattice); });
+}
+
+bool StoreOperations(const OperationGroup& group, Tolvex& record, Status& status) {
+  ClearTolvex(record);
+  record.ExpandMode = 1;
+  // The identity first, which a group of P 1 has as its only operation.
+  std::vector<RTMx> generators = {RTMx{IdentityRotMx, {0, 0, 0}}};
+  const std::vector<RTMx> others = GeneratorsOf(group);
+  generators.insert(generators.end(), others.begin(), others.end());
+  for (const RTMx& S : generators) {
+    if (ExpandSeitzMx(record, S, status) != 0) return false;
+    if (record.LatticeStatus == -1 && ExpandLatticeTr(record, *record.Lattice, status) != 0)
+      return false;
+  }
+  return true;
+}
+
+bool StoreAndComplete(const OperationGroup& group, Tolvex& record, Status& status) {
+  if (!StoreOperations(group, record, status)) return false;
+  if (CompleteTolvex(record, status) != 0 || Failed(status)) return false;
+  OperationGroup rebuilt;
+  int mark = 0;
+  if (!GroupOfHallSymbol(record.HallSymbol.data(), rebuilt, mark, status)) return false;
+  if (SameOperations(rebuilt, group)) return true;
+  RecordSgError(status, "Error: The classification does not know the basis of the operations");
+  return false;
+}
+
+bool GroupOfHallSymbol(const char* hall, OperationGroup& group, int& mark, Status& status) {
+  // Parsed compact, as a table row is, and expanded here: the list, the
+  // centring translations and an implied inversion generate the group.
+  OwnedRecord owned;
+  Tolvex& record = owned.Group;
+  record.ExpandMode = 1;
+  mark = ReadHallSymbol(hall, record, status);
+  if (Failed(status) || ShiftOrigin(record, status) < 0) return false;
+  std::vector<RTMx> operations(record.ListSeitzMx, record.ListSeitzMx + record.ListSize);
+  for (int k = 1; k < record.Lattice->VectorCount; ++k)
+    operations.push_back({IdentityRotMx, record.Lattice->Vectors[k]});
+  if (record.CentricCode == -1) operations.push_back({InversionRotMx, {0, 0, 0}});
+  return CloseOperations(operations, group, status);
+}
+
+}  // namespace tolvex

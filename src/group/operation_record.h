@@ -1,0 +1,44 @@
+// A group given by its operations in a basis the classification tabulates,
+// stored into a space-group record and completed there.
+#pragma once
+
+#include <vector>
+
+#include "core/status.h"
+#include "group/operation_closure.h"
+#include "group/tolvex.h"
+
+namespace tolvex {
+
+// A record with storage of its own for the largest group.
+struct OwnedRecord {
+  std::vector<RTMx> Operations;
+  std::vector<RotMxInfo> Infos;
+  Tolvex Group{};
+
+  OwnedRecord();
+  OwnedRecord(const OwnedRecord&) = delete;
+  OwnedRecord& operator=(const OwnedRecord&) = delete;
+};
+
+// Whether every rotation has a row in the table of canonical rotations and
+// the centring vectors are those of one of P A B C I R S T F.
+bool IsTabulatedForm(const OperationGroup& group);
+
+// Fills the reset record with the group in compact form, as for a table
+// row's Hall symbol (ExpandMode 1): its generators in the order of a Hall
+// symbol, centring first, then the inversion. False with a message.
+bool StoreOperations(const OperationGroup& group, Tolvex& record, Status& status);
+
+// StoreOperations, then the completion (crystal system, generators, Hall
+// symbol, table row): false with the first message. Rotations that are each
+// tabulated may still mix settings (a twofold of hexagonal axes in a
+// monoclinic group), which the classification names wrongly: the rebuilt
+// Hall symbol must read back into the same operations.
+bool StoreAndComplete(const OperationGroup& group, Tolvex& record, Status& status);
+
+// Every operation of a Hall symbol, its origin shift applied. mark is the
+// parser's result: after a failure the 1-based position to mark.
+bool GroupOfHallSymbol(const char* hall, OperationGroup& group, int& mark, Status& status);
+
+}  // namespace tolvex
