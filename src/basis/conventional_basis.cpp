@@ -83,8 +83,8 @@ struct PointGroupView {
   WideMx Metric{};
 
   long long Form(const WideVec& u, const WideVec& v) const {
-    return u[0] * WideTimesVector(Metric, v)[0] + u[1] * WideTimesVector(Metric, v)[1] +
-           u[2] * WideTimesVector(Metric, v)[2];
+    const WideVec Gv = WideTimesVector(Metric, v);
+    return u[0] * Gv[0] + u[1] * Gv[1] + u[2] * Gv[2];
   }
 
   // The distinct axes of the rotations of this order.
@@ -240,7 +240,8 @@ bool TwelfthsFromOrigin(const std::vector<RTMx>& raw, const Vec3& s) {
   for (const RTMx& P : raw) {
     for (int i = 0; i < 3; ++i) {
       long long Rs = 0;
-      for (int k = 0; k < 3; ++k) Rs += static_cast<long long>(P.R[3 * i + k] / 144) * s[k];
+      for (int k = 0; k < 3; ++k)
+        Rs += static_cast<long long>(P.R[3 * i + k] / (CBRotBF * CBRotBF)) * s[k];
       const long long t = P.T[i] + 12 * (s[i] - Rs);
       if (t % TwelfthIn864 != 0) return false;
     }
@@ -322,7 +323,7 @@ bool FindConventionalBasis(const OperationGroup& given, ConventionalBasis& resul
   for (const RTMx& S : given.Operations) {
     raw.push_back(ConjugatedProduct(forward, S, inverse));
     for (int r : raw.back().R) {
-      if (r % 144 != 0) {
+      if (r % (CBRotBF * CBRotBF) != 0) {
         RecordSgError(status, "Internal Error: FindConventionalBasis(): rotation not integral");
         return false;
       }
@@ -337,13 +338,14 @@ bool FindConventionalBasis(const OperationGroup& given, ConventionalBasis& resul
     if (!TwelfthsFromOrigin(raw, s)) continue;
     twelfths = true;
     Status trial;
-    if (!ShiftedPair(forward, s, result.CBMx, result.InvCBMx) ||
-        !ChangeOperationsBasis(given, result.CBMx, result.InvCBMx, result.Group, trial) ||
-        !StoreAndComplete(result.Group, record.Group, trial)) {
-      RecordSgError(firstFailure, trial.Message);
-      continue;
+    if (!ShiftedPair(forward, s, result.CBMx, result.InvCBMx)) {
+      RecordSgError(trial, "Error: The origin of a conventional description would need a shift"
+                           " finer than 1/72");
+    } else if (ChangeOperationsBasis(given, result.CBMx, result.InvCBMx, result.Group, trial) &&
+               StoreAndComplete(result.Group, record.Group, trial)) {
+      return true;
     }
-    return true;
+    RecordSgError(firstFailure, trial.Message);
   }
   if (!twelfths) {
     RecordSgError(status, "Error: A conventional description of the group would need"
