@@ -9,36 +9,41 @@
 
 namespace tolvex {
 
-bool FindReferenceOfOperations(const OperationGroup& given, OperationsReference& result,
-                               Status& status) {
-  OwnedRecord owned;
-  Tolvex& record = owned.Group;
+namespace {
 
-  // A basis in tabulated form may still be one the classification cannot
-  // name (a lone twofold along a face diagonal): then it is treated as any other.
-  Status trial;
-  result.GivenBasisClassified = IsTabulatedForm(given) && StoreAndComplete(given, record, trial);
-  RTMx toClassified = IdentityCBMx;
-  RTMx fromClassified = IdentityCBMx;
-  if (!result.GivenBasisClassified) {
-    ConventionalBasis conventional;
-    if (!FindConventionalBasis(given, conventional, status)) return false;
-    if (!StoreAndComplete(conventional.Group, record, status)) return false;
-    toClassified = conventional.CBMx;
-    fromClassified = conventional.InvCBMx;
-  }
-
+// The search from a completed record whose basis the pair (given to record)
+// reaches, the result chained back to the given basis.
+bool SearchFrom(const Tolvex& record, const RTMx& toRecord, const RTMx& fromRecord,
+                OperationsReference& result, Status& status) {
   RTMx CBMx{};
   RTMx InvCBMx{};
   result.ReferenceRow = FindReferenceSpaceGroup(record, CBMx, InvCBMx, status);
   if (result.ReferenceRow == nullptr || Failed(status)) return false;
-  if (!ChainChangesOfBasis(toClassified, fromClassified, CBMx, InvCBMx, result.CBMx,
-                           result.InvCBMx)) {
+  if (!ChainChangesOfBasis(toRecord, fromRecord, CBMx, InvCBMx, result.CBMx, result.InvCBMx)) {
     RecordSgError(status, "Error: The change of basis to the reference setting would need"
                           " translations finer than 1/72");
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool FindReferenceOfOperations(const OperationGroup& given, OperationsReference& result,
+                               Status& status) {
+  OwnedRecord owned;
+  Tolvex& record = owned.Group;
+  // A basis in tabulated form may still be one the classification cannot
+  // name (a lone twofold along a face diagonal): then it is treated as any other.
+  Status trial;
+  result.GivenBasisUsed = IsTabulatedForm(given) && StoreAndComplete(given, record, trial) &&
+                          SearchFrom(record, IdentityCBMx, IdentityCBMx, result, trial);
+  if (result.GivenBasisUsed) return true;
+
+  ConventionalBasis conventional;
+  return FindConventionalBasis(given, conventional, status) &&
+         StoreAndComplete(conventional.Group, record, status) &&
+         SearchFrom(record, conventional.CBMx, conventional.InvCBMx, result, status);
 }
 
 }  // namespace tolvex

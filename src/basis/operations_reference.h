@@ -14,14 +14,14 @@ struct OperationsReference {
   // x' = CBMx x takes the given coordinates to those of the reference setting.
   RTMx CBMx{};
   RTMx InvCBMx{};
-  // False when the given basis was not one the classification knows and a
+  // True when the search started from the given basis itself, false when a
   // conventional basis came in between.
-  bool GivenBasisClassified = false;
+  bool GivenBasisUsed = false;
 };
 
 // The reference setting and the change of basis to it: the given basis is
-// used as it stands when the classification knows it, else a conventional
-// basis is found first. False with a message.
+// used as it stands when the classification knows it and the search succeeds
+// from it, else a conventional basis is found first. False with a message.
 bool FindReferenceOfOperations(const OperationGroup& given, OperationsReference& result,
                                Status& status);
 

@@ -150,7 +150,7 @@ TEST_F(AnyBasisTest, TableSettingsAreUsedInTheirOwnBasis) {
     ReadExtendedHallSymbol(row->HallSymbol, group, status);
     OperationsReference reference;
     ASSERT_TRUE(FindReferenceOfOperations(group, reference, status)) << status.Message;
-    EXPECT_TRUE(reference.GivenBasisClassified);
+    EXPECT_TRUE(reference.GivenBasisUsed);
     EXPECT_EQ(reference.ReferenceRow, row);
     EXPECT_EQ(reference.CBMx.R, IdentityCBMx.R);
     EXPECT_EQ(reference.CBMx.T, (Vec3{0, 0, 0}));
