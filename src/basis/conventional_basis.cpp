@@ -3,6 +3,7 @@
 #include "basis/conventional_basis.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "basis/change_of_basis.h"
@@ -260,8 +261,11 @@ std::vector<Vec3> OriginCandidates(const WideMx& M) {
   const WideMx adjugate = WideAdjugate(M);
   const long long det = WideDeterminant(M);
   std::vector<Vec3> candidates;
-  auto add = [&candidates](const Vec3& s) {
-    if (std::find(candidates.begin(), candidates.end(), s) == candidates.end()) candidates.push_back(s);
+  std::array<bool, Residues * Residues * Residues> seen{};
+  auto add = [&candidates, &seen](const Vec3& s) {
+    bool& known = seen[(s[0] * Residues + s[1]) * Residues + s[2]];
+    if (!known) candidates.push_back(s);
+    known = true;
   };
   // The primitive vectors in conventional twelfths generate the centring;
   // its vectors c give the shifts c/12, that is c/2 seventy-seconds.

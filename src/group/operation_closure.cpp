@@ -145,9 +145,13 @@ bool ContainsOperation(const OperationGroup& group, const RTMx& operation) {
 
 bool SameOperations(const OperationGroup& a, const OperationGroup& b) {
   if (a.Operations.size() != b.Operations.size()) return false;
-  for (const RTMx& M : a.Operations)
-    if (!ContainsOperation(b, M)) return false;
-  return true;
+  auto sortedKeys = [](const OperationGroup& group) {
+    std::vector<OperationKey> keys;
+    for (const RTMx& M : group.Operations) keys.push_back(KeyOf(Reduced(M)));
+    std::sort(keys.begin(), keys.end());
+    return keys;
+  };
+  return sortedKeys(a) == sortedKeys(b);
 }
 
 std::vector<Vec3> CentringVectors(const OperationGroup& group) {
