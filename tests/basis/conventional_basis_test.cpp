@@ -157,5 +157,45 @@ TEST_F(AnyBasisTest, TableSettingsAreUsedInTheirOwnBasis) {
   }
 }
 
+// Lists as files hold them: an origin shifted along the screw axis, the
+// second origin choice, a reverse rhombohedral centring, rotations of
+// hexagonal axes in a monoclinic group. Each finds the reference setting of
+// its number, verifies, and prints a symbol that reads back.
+TEST_F(AnyBasisTest, ListsInTheSettingsFilesUse) {
+  struct Op {
+    const char* Rotation;
+    Vec3 T;
+  };
+  struct ListCase {
+    const char* Name;
+    std::vector<Op> Operations;
+    int Number;
+  };
+  const std::vector<ListCase> cases = {
+      {"P 32 2 1 with y,x,2/3-z", {{"-y,x-y,z", {0, 0, 8}}, {"y,x,-z", {0, 0, 8}}}, 154},
+      {"P m m n, origin choice 2",
+       {{"-x,-y,z", {6, 6, 0}}, {"-x,y,-z", {0, 6, 0}}, {"-x,-y,-z", {0, 0, 0}}}, 59},
+      {"R -3 m on reverse axes",
+       {{"-y,x-y,z", {0, 0, 0}}, {"y,x,-z", {0, 0, 0}}, {"-x,-y,-z", {0, 0, 0}},
+        {"x,y,z", {4, 8, 4}}},
+       166},
+      // Operations that each have a row in the table of rotations but name
+      // no setting together: a twofold or a glide plane of hexagonal axes
+      // alone. The hexagonal net then has a rectangular cell of twice its
+      // area along and normal to the axis: a C-centred monoclinic lattice.
+      {"C 2 on hexagonal axes", {{"-x+y,y,-z", {0, 0, 0}}}, 5},
+      {"C c on hexagonal axes", {{"x-y,-y,z", {0, 0, 6}}}, 9},
+  };
+  for (const ListCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::vector<RTMx> operations;
+    for (const Op& op : c.Operations) operations.push_back({testing::RotationFromXYZ(op.Rotation), op.T});
+    Status status;
+    OperationGroup given;
+    ASSERT_TRUE(CloseOperations(operations, given, status)) << status.Message;
+    CheckGivenGroup(given, *ReferenceRow(c.Number));
+  }
+}
+
 }  // namespace
 }  // namespace tolvex
