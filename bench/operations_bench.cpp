@@ -62,7 +62,9 @@ void IdentifyAll(benchmark::State& state, const std::vector<std::vector<RTMx>>& 
 void BM_IdentifyOwnListsAll(benchmark::State& state) { IdentifyAll(state, Lists().Own); }
 BENCHMARK(BM_IdentifyOwnListsAll)->Unit(benchmark::kMillisecond);
 
-void BM_IdentifyTransformedListsAll(benchmark::State& state) { IdentifyAll(state, Lists().Transformed); }
+void BM_IdentifyTransformedListsAll(benchmark::State& state) {
+  IdentifyAll(state, Lists().Transformed);
+}
 BENCHMARK(BM_IdentifyTransformedListsAll)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -274,8 +274,9 @@ std::vector<Vec3> OriginCandidates(const WideMx& M) {
       for (int k = 0; k < 4; ++k) {
         Vec3 s{};
         for (int r = 0; r < 3; ++r) {
-          const long long c = STBF * (i * adjugate[3 * r] + j * adjugate[3 * r + 1] +
-                                      k * adjugate[3 * r + 2]) / det;
+          const long long c =
+              STBF * (i * adjugate[3 * r] + j * adjugate[3 * r + 1] + k * adjugate[3 * r + 2]) /
+              det;
           s[r] = static_cast<int>(((c % STBF + STBF) % STBF) / 2 % Residues);
         }
         add(s);
@@ -343,8 +344,9 @@ bool FindConventionalBasis(const OperationGroup& given, ConventionalBasis& resul
     twelfths = true;
     Status trial;
     if (!ShiftedPair(forward, s, result.CBMx, result.InvCBMx)) {
-      RecordSgError(trial, "Error: The origin of a conventional description would need a shift"
-                           " finer than 1/72");
+      RecordSgError(trial,
+                    "Error: The origin of a conventional description would need a shift"
+                    " finer than 1/72");
     } else if (ChangeOperationsBasis(given, result.CBMx, result.InvCBMx, result.Group, trial) &&
                StoreAndComplete(result.Group, record.Group, trial)) {
       return true;
@@ -352,8 +354,9 @@ bool FindConventionalBasis(const OperationGroup& given, ConventionalBasis& resul
     RecordSgError(firstFailure, trial.Message);
   }
   if (!twelfths) {
-    RecordSgError(status, "Error: A conventional description of the group would need"
-                          " translations that are not twelfths");
+    RecordSgError(status,
+                  "Error: A conventional description of the group would need"
+                  " translations that are not twelfths");
   } else {
     RecordSgError(status, firstFailure.Message);
   }

@@ -8,8 +8,8 @@ namespace tolvex {
 
 namespace {
 
-constexpr int ProductRotationScale = CBRotBF * CBRotBF;     // 144
-constexpr int ProductTranslationScale = CBRotBF * CBTrBF;   // 864
+constexpr int ProductRotationScale = CBRotBF * CBRotBF;    // 144
+constexpr int ProductTranslationScale = CBRotBF * CBTrBF;  // 864
 
 // Column j of a rotation part in twelfths: the image of the unit translation
 // along axis j, in twelfths of the other basis.
@@ -46,8 +46,9 @@ bool ChangeOperationsBasis(const OperationGroup& source, const RTMx& CBMx, const
   // the old one: each must be a translation of the group.
   for (int j = 0; j < 3; ++j) {
     if (!ContainsOperation(source, RTMx{IdentityRotMx, Column(InvCBMx.R, j)})) {
-      RecordSgError(status, "Error: A unit translation of the new basis is not a lattice"
-                            " translation of the group (the cell is smaller than the lattice's)");
+      RecordSgError(status,
+                    "Error: A unit translation of the new basis is not a lattice"
+                    " translation of the group (the cell is smaller than the lattice's)");
       return false;
     }
   }
@@ -55,8 +56,9 @@ bool ChangeOperationsBasis(const OperationGroup& source, const RTMx& CBMx, const
   for (const RTMx& S : source.Operations) {
     const RTMx product = ConjugatedProduct(CBMx, S, InvCBMx);
     if (!DividesAll(product, ProductRotationScale, ProductTranslationScale / STBF)) {
-      RecordSgError(status, "Error: In the new basis an operation has no integer rotation part"
-                            " or a translation that is not in twelfths");
+      RecordSgError(status,
+                    "Error: In the new basis an operation has no integer rotation part"
+                    " or a translation that is not in twelfths");
       return false;
     }
     operations.push_back(DividedBy(product, ProductRotationScale, ProductTranslationScale / STBF));
@@ -93,7 +95,8 @@ bool ChainChangesOfBasis(const RTMx& firstCBMx, const RTMx& firstInvCBMx, const 
   // Products of two pairs have rotations in 1/144 and translations in 1/864.
   const RTMx forward = RTMxProduct(secondCBMx, firstCBMx, CBRotBF, 0);
   const RTMx backward = RTMxProduct(firstInvCBMx, secondInvCBMx, CBRotBF, 0);
-  if (!DividesAll(forward, CBRotBF, CBRotBF) || !DividesAll(backward, CBRotBF, CBRotBF)) return false;
+  if (!DividesAll(forward, CBRotBF, CBRotBF) || !DividesAll(backward, CBRotBF, CBRotBF))
+    return false;
   CBMx = DividedBy(forward, CBRotBF, CBRotBF);
   InvCBMx = DividedBy(backward, CBRotBF, CBRotBF);
   return true;

@@ -20,8 +20,9 @@ bool SearchFrom(const Tolvex& record, const RTMx& toRecord, const RTMx& fromReco
   result.ReferenceRow = FindReferenceSpaceGroup(record, CBMx, InvCBMx, status);
   if (result.ReferenceRow == nullptr || Failed(status)) return false;
   if (!ChainChangesOfBasis(toRecord, fromRecord, CBMx, InvCBMx, result.CBMx, result.InvCBMx)) {
-    RecordSgError(status, "Error: The change of basis to the reference setting would need"
-                          " translations finer than 1/72");
+    RecordSgError(status,
+                  "Error: The change of basis to the reference setting would need"
+                  " translations finer than 1/72");
     return false;
   }
   return true;

@@ -30,7 +30,8 @@ void EchelonForm(std::vector<Row>& rows) {
       std::size_t smallest = rows.size();
       for (std::size_t r = pivot; r < rows.size(); ++r) {
         if (rows[r][column] == 0) continue;
-        if (smallest == rows.size() || std::llabs(rows[r][column]) < std::llabs(rows[smallest][column]))
+        if (smallest == rows.size() ||
+            std::llabs(rows[r][column]) < std::llabs(rows[smallest][column]))
           smallest = r;
       }
       if (smallest == rows.size()) break;

@@ -3,7 +3,6 @@
 #include "group/operation_closure.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -45,8 +44,9 @@ struct ClosureState {
 bool Admit(ClosureState& state, const RTMx& M, Status& status) {
   if (!state.Known.insert(KeyOf(M)).second) return true;
   if (static_cast<int>(state.Group.Operations.size()) >= MaxGroupOperations) {
-    RecordSgError(status, "Error: The operations generate more than 192 operations"
-                          " (an infinite set, or a cell too large for the group)");
+    RecordSgError(status,
+                  "Error: The operations generate more than 192 operations"
+                  " (an infinite set, or a cell too large for the group)");
     return false;
   }
   state.Group.Operations.push_back(M);
@@ -61,8 +61,10 @@ bool Close(ClosureState& state, Status& status) {
     for (const RTMx& g : state.Generators) {
       const RTMx product = SeitzProduct(state.Group.Operations[i], g);
       if (ProperRotationOrder(product.R) == 0) {
-        RecordSgError(status, "Error: The operations generate a rotation that is not"
-                              " crystallographic (an infinite set) or has an entry larger than 64");
+        RecordSgError(status,
+                      "Error: The operations generate a rotation that is not crystallographic"
+                      " (an infinite set) or has an entry larger than " +
+                          std::to_string(MaxRotationEntry));
         return false;
       }
       if (!Admit(state, product, status)) return false;
@@ -98,9 +100,12 @@ bool CloseOperations(const std::vector<RTMx>& operations, OperationGroup& group,
   for (std::size_t k = 0; k < operations.size(); ++k) {
     if (ProperRotationOrder(operations[k].R) != 0) continue;
     const RotMx& R = operations[k].R;
-    const bool large = std::any_of(R.begin(), R.end(), [](int r) { return std::abs(r) > MaxRotationEntry; });
-    const std::string message = "Error: The rotation part of operation " + std::to_string(k + 1) +
-                                (large ? " has an entry larger than 64" : " is not a crystallographic rotation");
+    const bool large =
+        std::any_of(R.begin(), R.end(), [](int r) { return std::abs(r) > MaxRotationEntry; });
+    const std::string message =
+        "Error: The rotation part of operation " + std::to_string(k + 1) +
+        (large ? " has an entry larger than " + std::to_string(MaxRotationEntry)
+               : std::string(" is not a crystallographic rotation"));
     RecordSgError(status, message);
     return false;
   }

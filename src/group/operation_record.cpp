@@ -36,8 +36,9 @@ bool IsTabulatedForm(const OperationGroup& group) {
   for (const RTMx& S : group.Operations)
     if (GetRotMxInfo(S.R, nullptr, unused) == 0) return false;
   const std::vector<Vec3> centring = CentringVectors(group);
-  return std::any_of(LatticeTrTable.begin(), LatticeTrTable.end(),
-                     [&centring](const LatticeTr& lattice) { return IsCentringOf(centring, lattice); });
+  return std::any_of(
+      LatticeTrTable.begin(), LatticeTrTable.end(),
+      [&centring](const LatticeTr& lattice) { return IsCentringOf(centring, lattice); });
 }
 
 bool StoreOperations(const OperationGroup& group, Tolvex& record, Status& status) {

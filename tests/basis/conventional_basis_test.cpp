@@ -15,8 +15,8 @@
 #include "basis/operations_reference.h"
 #include "group/operation_record.h"
 #include "output/extended_hall_writer.h"
-#include "support/random_basis.h"
 #include "support/group_record.h"
+#include "support/random_basis.h"
 
 namespace tolvex {
 namespace {
@@ -110,9 +110,9 @@ char CentringLetter(const OperationGroup& group) {
 // carries the given group onto the group it returns.
 TEST_F(AnyBasisTest, ConventionalBasisRestoresTheCentringOfTheLattice) {
   const std::vector<std::pair<const char*, const char*>> cases = {
-      {"-F 4 2 3", "F"}, {" I 2b 2c 3", "I"}, {"-I 4ad 2", "I"}, {" R 3 2\"", "R"},
-      {" P 3*", "R"},    {"-P 3* 2", "R"},      {" F 2 2", "F"},   {" C 2c 2", "ABC"},
-      {" A 2 -2", "ABC"}, {" C 2y", "ACI"},     {"-I 2ya", "ACI"}, {" P 6c 2c", "P"},
+      {"-F 4 2 3", "F"},  {" I 2b 2c 3", "I"}, {"-I 4ad 2", "I"}, {" R 3 2\"", "R"},
+      {" P 3*", "R"},     {"-P 3* 2", "R"},    {" F 2 2", "F"},   {" C 2c 2", "ABC"},
+      {" A 2 -2", "ABC"}, {" C 2y", "ACI"},    {"-I 2ya", "ACI"}, {" P 6c 2c", "P"},
   };
   std::mt19937 random(11);
   for (const auto& c : cases) {
@@ -134,7 +134,8 @@ TEST_F(AnyBasisTest, ConventionalBasisRestoresTheCentringOfTheLattice) {
     EXPECT_NE(letter, 0);
     EXPECT_NE(std::string(c.second).find(letter), std::string::npos) << letter;
     OperationGroup carried;
-    ASSERT_TRUE(ChangeOperationsBasis(given, conventional.CBMx, conventional.InvCBMx, carried, status));
+    ASSERT_TRUE(
+        ChangeOperationsBasis(given, conventional.CBMx, conventional.InvCBMx, carried, status));
     EXPECT_TRUE(SameOperations(carried, conventional.Group));
   }
 }
@@ -174,9 +175,12 @@ TEST_F(AnyBasisTest, ListsInTheSettingsFilesUse) {
   const std::vector<ListCase> cases = {
       {"P 32 2 1 with y,x,2/3-z", {{"-y,x-y,z", {0, 0, 8}}, {"y,x,-z", {0, 0, 8}}}, 154},
       {"P m m n, origin choice 2",
-       {{"-x,-y,z", {6, 6, 0}}, {"-x,y,-z", {0, 6, 0}}, {"-x,-y,-z", {0, 0, 0}}}, 59},
+       {{"-x,-y,z", {6, 6, 0}}, {"-x,y,-z", {0, 6, 0}}, {"-x,-y,-z", {0, 0, 0}}},
+       59},
       {"R -3 m on reverse axes",
-       {{"-y,x-y,z", {0, 0, 0}}, {"y,x,-z", {0, 0, 0}}, {"-x,-y,-z", {0, 0, 0}},
+       {{"-y,x-y,z", {0, 0, 0}},
+        {"y,x,-z", {0, 0, 0}},
+        {"-x,-y,-z", {0, 0, 0}},
         {"x,y,z", {4, 8, 4}}},
        166},
       // Operations that each have a row in the table of rotations but name
@@ -189,7 +193,8 @@ TEST_F(AnyBasisTest, ListsInTheSettingsFilesUse) {
   for (const ListCase& c : cases) {
     SCOPED_TRACE(c.Name);
     std::vector<RTMx> operations;
-    for (const Op& op : c.Operations) operations.push_back({testing::RotationFromXYZ(op.Rotation), op.T});
+    for (const Op& op : c.Operations)
+      operations.push_back({testing::RotationFromXYZ(op.Rotation), op.T});
     Status status;
     OperationGroup given;
     ASSERT_TRUE(CloseOperations(operations, given, status)) << status.Message;

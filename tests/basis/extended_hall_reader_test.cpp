@@ -92,8 +92,17 @@ TEST(ExtendedHallReader, OperatorErrorsNameTheCharacter) {
 // included, and otherwise the parser's operations with the shift applied.
 TEST(ExtendedHallReader, PlainHallSymbolsReadAsTheParserReadsThem) {
   std::vector<const char*> texts = {
-      "P 2 (0 0 x)", "P 2 (0 1)", "P 2 (0 0 7)", "P 2 (0 0 1 1)", "Q 2",      "P 5",
-      "P 4 2 (x)",   " F 4 2 3 (x y z)", "-P 4 2 (0 0 1", "P 2 (0 0 1) 2x", "-P 2 -1n (1 2 3)",
+      "P 2 (0 0 x)",
+      "P 2 (0 1)",
+      "P 2 (0 0 7)",
+      "P 2 (0 0 1 1)",
+      "Q 2",
+      "P 5",
+      "P 4 2 (x)",
+      " F 4 2 3 (x y z)",
+      "-P 4 2 (0 0 1",
+      "P 2 (0 0 1) 2x",
+      "-P 2 -1n (1 2 3)",
   };
   for (const TabSgNameRow& row : SettingRows()) texts.push_back(row.HallSymbol);
   for (const char* text : texts) {

@@ -37,10 +37,15 @@ TEST(OperationClosure, GeneratesTheGroupAndTheTranslationsItImplies) {
   const std::vector<ClosureCase> cases = {
       {"identity only", {{"x,y,z", {0, 0, 0}}}, 1, 1},
       {"P21/c, a generator repeated and one left out of the list",
-       {{"-x,y,-z", {0, 6, 6}}, {"-x,-y,-z", {0, 0, 0}}, {"-x,y,-z", {0, 6, 6}}}, 4, 1},
+       {{"-x,y,-z", {0, 6, 6}}, {"-x,-y,-z", {0, 0, 0}}, {"-x,y,-z", {0, 6, 6}}},
+       4,
+       1},
       // Two twofolds about c whose translations differ by c/2: the list
       // implies that c/2 is a lattice translation.
-      {"translation implied by two operations", {{"-x,-y,z", {0, 0, 0}}, {"-x,-y,z", {0, 0, 6}}}, 4, 2},
+      {"translation implied by two operations",
+       {{"-x,-y,z", {0, 0, 0}}, {"-x,-y,z", {0, 0, 6}}},
+       4,
+       2},
       {"translations that are not reduced", {{"-x,-y,z", {12, -12, 30}}}, 2, 1},
       {"sixfold screw", {{"x-y,x,z", {0, 0, 2}}}, 6, 1},
       // The threefold along the body diagonal of rhombohedral axes.
@@ -48,9 +53,13 @@ TEST(OperationClosure, GeneratesTheGroupAndTheTranslationsItImplies) {
       // A twofold in a basis whose axes no setting uses: b along [110].
       {"twofold in a skew basis", {{"-x+y,y,-z", {0, 0, 0}}}, 2, 1},
       {"F m -3 m, the largest group",
-       {{"-y,x,z", {0, 0, 0}}, {"z,x,y", {0, 0, 0}}, {"-x,-y,-z", {0, 0, 0}},
-        {"x,y,z", {0, 6, 6}}, {"x,y,z", {6, 0, 6}}},
-       192, 4},
+       {{"-y,x,z", {0, 0, 0}},
+        {"z,x,y", {0, 0, 0}},
+        {"-x,-y,-z", {0, 0, 0}},
+        {"x,y,z", {0, 6, 6}},
+        {"x,y,z", {6, 0, 6}}},
+       192,
+       4},
   };
   for (const ClosureCase& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -62,7 +71,8 @@ TEST(OperationClosure, GeneratesTheGroupAndTheTranslationsItImplies) {
     EXPECT_EQ(group.Operations[0].R, IdentityRotMx);
     for (const RTMx& a : group.Operations) {
       for (int t : a.T) EXPECT_TRUE(t >= 0 && t < STBF);
-      for (const RTMx& b : group.Operations) EXPECT_TRUE(ContainsOperation(group, SeitzProduct(a, b)));
+      for (const RTMx& b : group.Operations)
+        EXPECT_TRUE(ContainsOperation(group, SeitzProduct(a, b)));
     }
   }
 }
@@ -72,7 +82,8 @@ TEST(OperationClosure, SameOperationsInAnyOrder) {
   OperationGroup a;
   OperationGroup b;
   ASSERT_TRUE(CloseOperations(Operations({{"-y,x,z", {0, 0, 3}}}), a, status));
-  ASSERT_TRUE(CloseOperations(Operations({{"y,-x,z", {0, 0, 9}}, {"-x,-y,z", {0, 0, 6}}}), b, status));
+  ASSERT_TRUE(
+      CloseOperations(Operations({{"y,-x,z", {0, 0, 9}}, {"-x,-y,z", {0, 0, 6}}}), b, status));
   EXPECT_TRUE(SameOperations(a, b));
   ASSERT_TRUE(CloseOperations(Operations({{"-y,x,z", {0, 0, 9}}}), b, status));
   EXPECT_FALSE(SameOperations(a, b));
@@ -87,19 +98,26 @@ struct FailureCase {
 TEST(OperationClosure, ListsThatGenerateNoSpaceGroupFailWithAClearMessage) {
   const std::vector<FailureCase> cases = {
       {"empty list", {}, "Error: The list of operations is empty"},
-      {"determinant 2", {{"x,y,z", {0, 0, 0}}, {"x+y,x-y,z", {0, 0, 0}}},
+      {"determinant 2",
+       {{"x,y,z", {0, 0, 0}}, {"x+y,x-y,z", {0, 0, 0}}},
        "Error: The rotation part of operation 2 is not a crystallographic rotation"},
       // A shear has the trace of the identity but no finite order.
-      {"shear", {{"x+y,y,z", {0, 0, 0}}},
+      {"shear",
+       {{"x+y,y,z", {0, 0, 0}}},
        "Error: The rotation part of operation 1 is not a crystallographic rotation"},
       // Two reflections, each of order two, whose product is a shear.
-      {"infinite set", {{"-x,y,z", {0, 0, 0}}, {"-x+y,y,z", {0, 0, 0}}},
+      {"infinite set",
+       {{"-x,y,z", {0, 0, 0}}, {"-x+y,y,z", {0, 0, 0}}},
        "Error: The operations generate a rotation that is not crystallographic (an infinite set) or"
        " has an entry larger than 64"},
       // F m -3 m with a body centring as well: 384 operations in the cell.
       {"more than 192 operations",
-       {{"-y,x,z", {0, 0, 0}}, {"z,x,y", {0, 0, 0}}, {"-x,-y,-z", {0, 0, 0}},
-        {"x,y,z", {0, 6, 6}}, {"x,y,z", {6, 0, 6}}, {"x,y,z", {6, 6, 6}}},
+       {{"-y,x,z", {0, 0, 0}},
+        {"z,x,y", {0, 0, 0}},
+        {"-x,-y,-z", {0, 0, 0}},
+        {"x,y,z", {0, 6, 6}},
+        {"x,y,z", {6, 0, 6}},
+        {"x,y,z", {6, 6, 6}}},
        "Error: The operations generate more than 192 operations (an infinite set, or a cell too"
        " large for the group)"},
   };
@@ -125,11 +143,12 @@ TEST(OperationClosure, RotationEntriesBeyondTheLimitAreRefused) {
 
 TEST(OperationClosure, ProperRotationOrderOfRotationsAndRotoinversions) {
   const std::vector<std::pair<const char*, int>> cases = {
-      {"x,y,z", 1}, {"-x,-y,-z", 1}, {"-x,-y,z", 2}, {"x,y,-z", 2},  {"-y,x-y,z", 3},
-      {"y,-x+y,-z", 3}, {"-y,x,z", 4}, {"y,-x,-z", 4}, {"x-y,x,z", 6}, {"-x+y,-x,-z", 6},
-      {"x+y,y,z", 0}, {"y,x,x", 0},
+      {"x,y,z", 1},    {"-x,-y,-z", 1},   {"-x,-y,z", 2}, {"x,y,-z", 2},
+      {"-y,x-y,z", 3}, {"y,-x+y,-z", 3},  {"-y,x,z", 4},  {"y,-x,-z", 4},
+      {"x-y,x,z", 6},  {"-x+y,-x,-z", 6}, {"x+y,y,z", 0}, {"y,x,x", 0},
   };
-  for (const auto& c : cases) EXPECT_EQ(ProperRotationOrder(RotationFromXYZ(c.first)), c.second) << c.first;
+  for (const auto& c : cases)
+    EXPECT_EQ(ProperRotationOrder(RotationFromXYZ(c.first)), c.second) << c.first;
 }
 
 }  // namespace

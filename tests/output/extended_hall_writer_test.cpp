@@ -18,11 +18,13 @@ struct WriterCase {
 
 TEST(ExtendedHallWriter, WritesTheOperatorAsATripletOfFractions) {
   const std::vector<WriterCase> cases = {
-      {" P 4 2", {{6, 6, 0, 6, -6, 0, 0, 0, -12}, {0, 0, 0}},
+      {" P 4 2",
+       {{6, 6, 0, 6, -6, 0, 0, 0, -12}, {0, 0, 0}},
        " P 4 2 (1/2*x+1/2*y,1/2*x-1/2*y,-z)"},
       {"-P 4 2", {{12, 0, 0, 0, 12, 0, 0, 0, 12}, {18, 0, -1}}, "-P 4 2 (x+1/4,y,z-1/72)"},
       // Longer than the 40 characters of a Hall symbol's field.
-      {"-F 4vw 2vw 3", {{6, 6, -6, -6, 6, 6, 6, -6, 6}, {1, 2, 69}},
+      {"-F 4vw 2vw 3",
+       {{6, 6, -6, -6, 6, 6, 6, -6, 6}, {1, 2, 69}},
        "-F 4vw 2vw 3 (1/2*x+1/2*y-1/2*z+1/72,-1/2*x+1/2*y+1/2*z+1/36,1/2*x-1/2*y+1/2*z-1/24)"},
       {" P 1", {{0, 12, 0, 12, 0, 0, 0, 0, -12}, {36, 0, 0}}, " P 1 (y+1/2,x,-z)"},
   };
