@@ -159,8 +159,8 @@ TEST_F(AnyBasisTest, TableSettingsAreUsedInTheirOwnBasis) {
 }
 
 // Lists as files hold them: an origin shifted along the screw axis, the
-// second origin choice, a reverse rhombohedral centring, rotations of
-// hexagonal axes in a monoclinic group. Each finds the reference setting of
+// second origin choice, a reverse rhombohedral centring, cells larger than
+// the lattice's, rotations of hexagonal axes in a monoclinic group. Each finds the reference setting of
 // its number, verifies, and prints a symbol that reads back.
 TEST_F(AnyBasisTest, ListsInTheSettingsFilesUse) {
   struct Op {
@@ -187,6 +187,12 @@ TEST_F(AnyBasisTest, ListsInTheSettingsFilesUse) {
       // no setting together: a twofold or a glide plane of hexagonal axes
       // alone. The hexagonal net then has a rectangular cell of twice its
       // area along and normal to the axis: a C-centred monoclinic lattice.
+      // Cells larger than the lattice's: the lattice translations the
+      // operations imply make the primitive cell smaller.
+      {"P 1 in a cell twelve times too long", {{"x,y,z", {1, 0, 0}}}, 1},
+      {"P 21/c in a cell doubled along b",
+       {{"-x,y,-z", {0, 3, 6}}, {"-x,-y,-z", {0, 0, 0}}, {"x,y,z", {0, 6, 0}}},
+       14},
       {"C 2 on hexagonal axes", {{"-x+y,y,-z", {0, 0, 0}}}, 5},
       {"C c on hexagonal axes", {{"x-y,-y,z", {0, 0, 6}}}, 9},
   };
