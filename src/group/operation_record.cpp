@@ -6,6 +6,7 @@
 
 #include "core/rotation_info.h"
 #include "group/completion.h"
+#include "group/full_group.h"
 #include "group/hall_parser.h"
 
 namespace tolvex {
@@ -68,17 +69,18 @@ bool StoreAndComplete(const OperationGroup& group, Tolvex& record, Status& statu
 }
 
 bool GroupOfHallSymbol(const char* hall, OperationGroup& group, int& mark, Status& status) {
-  // Parsed compact, as a table row is, and expanded here: the list, the
-  // centring translations and an implied inversion generate the group.
+  // Parsed compact, as a table row is, then expanded over the centring
+  // translations and an implied inversion.
   OwnedRecord owned;
   Tolvex& record = owned.Group;
   record.ExpandMode = 1;
   mark = ReadHallSymbol(hall, record, status);
   if (Failed(status) || ShiftOrigin(record, status) < 0) return false;
-  std::vector<RTMx> operations(record.ListSeitzMx, record.ListSeitzMx + record.ListSize);
-  for (int k = 1; k < record.Lattice->VectorCount; ++k)
-    operations.push_back({IdentityRotMx, record.Lattice->Vectors[k]});
-  if (record.CentricCode == -1) operations.push_back({InversionRotMx, {0, 0, 0}});
+  std::vector<RTMx> operations;
+  ForEachFullGroupOperation(record, [&operations](const RTMx& op, const FullGroupPosition&) {
+    operations.push_back(op);
+    return true;
+  });
   return CloseOperations(operations, group, status);
 }
 
