@@ -317,7 +317,13 @@ bool FindConventionalBasis(const OperationGroup& given, ConventionalBasis& resul
   // The conventional basis vectors in twelfths of the given basis.
   const WideMx cell = WideProduct(B, M);
   RTMx inverse{};
-  for (int k = 0; k < 9; ++k) inverse.R[k] = static_cast<int>(cell[k]);
+  for (int k = 0; k < 9; ++k) {
+    if (cell[k] > MaxChangeOfBasisEntry || cell[k] < -MaxChangeOfBasisEntry) {
+      RecordSgError(status, "Error: The change of basis has a coefficient larger than 100");
+      return false;
+    }
+    inverse.R[k] = static_cast<int>(cell[k]);
+  }
   RTMx forward{};
   if (!InvertChangeOfBasis(inverse, forward)) {
     RecordSgError(status, "Internal Error: FindConventionalBasis(): cell not in twelfths");

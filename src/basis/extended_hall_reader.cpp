@@ -108,7 +108,7 @@ int ReadOperatorTriplet(const char* text, int start, RTMx& V, int& errorIndex, S
         int& coefficient = result.R[3 * row + axis];
         coefficient += units;
         if (coefficient > MaxChangeOfBasisEntry || coefficient < -MaxChangeOfBasisEntry)
-          return Fail(status, "Error: Operator coefficient larger than 12", termStart, errorIndex);
+          return Fail(status, "Error: Operator coefficient larger than 100", termStart, errorIndex);
         ++i;
       } else if (number && !times) {
         int units = 0;

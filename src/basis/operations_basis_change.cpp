@@ -2,7 +2,10 @@
 // into the new basis, inverting one change and chaining two.
 #include "basis/operations_basis_change.h"
 
+#include <limits>
+
 #include "basis/change_of_basis.h"
+#include "core/integer_lattice.h"
 
 namespace tolvex {
 
@@ -14,6 +17,10 @@ constexpr int ProductTranslationScale = CBRotBF * CBTrBF;  // 864
 // Column j of a rotation part in twelfths: the image of the unit translation
 // along axis j, in twelfths of the other basis.
 Vec3 Column(const RotMx& R, int j) { return {R[j], R[3 + j], R[6 + j]}; }
+
+bool FitsInt(long long value) {
+  return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+}
 
 bool DividesAll(const RTMx& M, int rotationDivisor, int translationDivisor) {
   for (int r : M.R)
@@ -32,15 +39,21 @@ RTMx DividedBy(const RTMx& M, int rotationDivisor, int translationDivisor) {
 
 }  // namespace
 
+bool IsWithinChangeOfBasisBounds(const RTMx& CBMx, const RTMx& InvCBMx) {
+  for (const RTMx* M : {&CBMx, &InvCBMx}) {
+    for (int r : M->R)
+      if (r > MaxChangeOfBasisEntry || r < -MaxChangeOfBasisEntry) return false;
+    for (int t : M->T)
+      if (t > MaxChangeOfBasisTranslation || t < -MaxChangeOfBasisTranslation) return false;
+  }
+  return true;
+}
+
 bool ChangeOperationsBasis(const OperationGroup& source, const RTMx& CBMx, const RTMx& InvCBMx,
                            OperationGroup& target, Status& status) {
-  for (const RotMx* R : {&CBMx.R, &InvCBMx.R}) {
-    for (int r : *R) {
-      if (r > MaxChangeOfBasisEntry || r < -MaxChangeOfBasisEntry) {
-        RecordSgError(status, "Error: The change of basis has a coefficient larger than 12");
-        return false;
-      }
-    }
+  if (!IsWithinChangeOfBasisBounds(CBMx, InvCBMx)) {
+    RecordSgError(status, "Error: The change of basis has a coefficient larger than 100");
+    return false;
   }
   // The columns of InvCBMx are the unit translations of the new basis seen in
   // the old one: each must be a translation of the group.
@@ -70,28 +83,39 @@ bool ChangeOperationsBasis(const OperationGroup& source, const RTMx& CBMx, const
 }
 
 bool InvertChangeOfBasis(const RTMx& CBMx, RTMx& InvCBMx) {
-  // With M = R/12 the inverse in twelfths is 12 M^-1 = 144 adj(R) / det(R).
-  const long long det = RotationDeterminant(CBMx.R);
+  // With M = R/12 the inverse in twelfths is 12 M^-1 = 144 adj(R) / det(R),
+  // formed wide: the entries of R may be large.
+  WideMx R{};
+  for (int k = 0; k < 9; ++k) R[k] = CBMx.R[k];
+  const long long det = WideDeterminant(R);
   if (det == 0) return false;
-  const RotMx adjugate = RotationAdjugate(CBMx.R);
-  RTMx inverse{};
+  const WideMx adjugate = WideAdjugate(R);
+  WideMx inverse{};
   for (int k = 0; k < 9; ++k) {
-    const long long scaled = ProductRotationScale * static_cast<long long>(adjugate[k]);
+    const long long scaled = ProductRotationScale * adjugate[k];
     if (scaled % det != 0) return false;
-    inverse.R[k] = static_cast<int>(scaled / det);
+    inverse[k] = scaled / det;
   }
   // x = M^-1 (x' - T/72): the translation is -(12 M^-1)(T) / 12 seventy-seconds.
-  const Vec3 turned = RotationTimesVector(inverse.R, CBMx.T, 0);
-  for (int k = 0; k < 3; ++k) {
-    if (turned[k] % CBRotBF != 0) return false;
-    inverse.T[k] = -turned[k] / CBRotBF;
+  const WideVec turned = WideTimesVector(inverse, {CBMx.T[0], CBMx.T[1], CBMx.T[2]});
+  RTMx result{};
+  for (int k = 0; k < 9; ++k) {
+    if (!FitsInt(inverse[k])) return false;
+    result.R[k] = static_cast<int>(inverse[k]);
   }
-  InvCBMx = inverse;
+  for (int k = 0; k < 3; ++k) {
+    if (turned[k] % CBRotBF != 0 || !FitsInt(turned[k] / CBRotBF)) return false;
+    result.T[k] = static_cast<int>(-turned[k] / CBRotBF);
+  }
+  InvCBMx = result;
   return true;
 }
 
 bool ChainChangesOfBasis(const RTMx& firstCBMx, const RTMx& firstInvCBMx, const RTMx& secondCBMx,
                          const RTMx& secondInvCBMx, RTMx& CBMx, RTMx& InvCBMx) {
+  if (!IsWithinChangeOfBasisBounds(firstCBMx, firstInvCBMx) ||
+      !IsWithinChangeOfBasisBounds(secondCBMx, secondInvCBMx))
+    return false;
   // Products of two pairs have rotations in 1/144 and translations in 1/864.
   const RTMx forward = RTMxProduct(secondCBMx, firstCBMx, CBRotBF, 0);
   const RTMx backward = RTMxProduct(firstInvCBMx, secondInvCBMx, CBRotBF, 0);

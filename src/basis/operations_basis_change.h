@@ -9,9 +9,14 @@
 namespace tolvex {
 
 // The largest coefficient of a pair taken in, in twelfths (a coefficient of
-// 12): with the rotations of at most MaxRotationEntry, every product stays
-// exact in integers.
-constexpr int MaxChangeOfBasisEntry = 144;
+// 100), and the largest translation, in 72nds: with the rotations of at most
+// MaxRotationEntry every product stays exact in integers, and the inverse of
+// a pair within the first bound, its origin reduced into the cell, lies
+// within the second.
+constexpr int MaxChangeOfBasisEntry = 1200;
+constexpr int MaxChangeOfBasisTranslation = 18 * MaxChangeOfBasisEntry;
+
+bool IsWithinChangeOfBasisBounds(const RTMx& CBMx, const RTMx& InvCBMx);
 
 // The change of basis that changes nothing, at the scale of a pair.
 constexpr RTMx IdentityCBMx = {{12, 0, 0, 0, 12, 0, 0, 0, 12}, {0, 0, 0}};
@@ -20,17 +25,17 @@ constexpr RTMx IdentityCBMx = {{12, 0, 0, 0, 12, 0, 0, 0, 12}, {0, 0, 0}};
 // in seventy-seconds). False, with a message, when a unit translation of the
 // new basis is no translation of the group (a cell smaller than the
 // lattice's), when an operation has no integer rotation part or no
-// translation in twelfths there, or when a coefficient of the pair exceeds
-// MaxChangeOfBasisEntry twelfths.
+// translation in twelfths there, or when the pair lies beyond the bounds.
 bool ChangeOperationsBasis(const OperationGroup& source, const RTMx& CBMx, const RTMx& InvCBMx,
                            OperationGroup& target, Status& status);
 
 // The inverse of a change of basis at the same scales; false when it has
-// none there (a singular matrix, or entries finer than twelfths and 72nds).
+// none there (a singular matrix, entries finer than twelfths and 72nds, or
+// entries beyond the range of int).
 bool InvertChangeOfBasis(const RTMx& CBMx, RTMx& InvCBMx);
 
-// The change `second` after `first`, the pair as a whole; false when the
-// product is finer than twelfths and seventy-seconds.
+// The change `second` after `first`, the pair as a whole; false when a pair
+// lies beyond the bounds or the product is finer than twelfths and 72nds.
 bool ChainChangesOfBasis(const RTMx& firstCBMx, const RTMx& firstInvCBMx, const RTMx& secondCBMx,
                          const RTMx& secondInvCBMx, RTMx& CBMx, RTMx& InvCBMx);
 

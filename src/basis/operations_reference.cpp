@@ -2,6 +2,7 @@
 // group in a basis the classification knows, completed, then the reference search.
 #include "basis/operations_reference.h"
 
+#include "basis/change_of_basis.h"
 #include "basis/conventional_basis.h"
 #include "basis/operations_basis_change.h"
 #include "basis/reference_search.h"
@@ -19,12 +20,25 @@ bool SearchFrom(const Tolvex& record, const RTMx& toRecord, const RTMx& fromReco
   RTMx InvCBMx{};
   result.ReferenceRow = FindReferenceSpaceGroup(record, CBMx, InvCBMx, status);
   if (result.ReferenceRow == nullptr || Failed(status)) return false;
-  if (!ChainChangesOfBasis(toRecord, fromRecord, CBMx, InvCBMx, result.CBMx, result.InvCBMx)) {
+  RTMx chained{};
+  RTMx chainedInverse{};
+  if (!ChainChangesOfBasis(toRecord, fromRecord, CBMx, InvCBMx, chained, chainedInverse)) {
     RecordSgError(status,
                   "Error: The change of basis to the reference setting would need"
-                  " translations finer than 1/72");
+                  " translations finer than 1/72 or coefficients larger than 100");
     return false;
   }
+  // The origin reduced into the reference cell keeps the pair within the
+  // bounds that every reader of it accepts.
+  for (int& t : chained.T) t = PositiveRemainder(t, CBTrBF);
+  if (!InvertChangeOfBasis(chained, result.InvCBMx) ||
+      !IsWithinChangeOfBasisBounds(chained, result.InvCBMx)) {
+    RecordSgError(status,
+                  "Error: The change of basis to the reference setting has a coefficient"
+                  " larger than 100");
+    return false;
+  }
+  result.CBMx = chained;
   return true;
 }
 

@@ -160,8 +160,8 @@ TEST_F(AnyBasisTest, TableSettingsAreUsedInTheirOwnBasis) {
 
 // Lists as files hold them: an origin shifted along the screw axis, the
 // second origin choice, a reverse rhombohedral centring, cells larger than
-// the lattice's, rotations of hexagonal axes in a monoclinic group. Each finds the reference setting of
-// its number, verifies, and prints a symbol that reads back.
+// the lattice's, rotations of hexagonal axes in a monoclinic group. Each finds the reference
+// setting of its number, verifies, and prints a symbol that reads back.
 TEST_F(AnyBasisTest, ListsInTheSettingsFilesUse) {
   struct Op {
     const char* Rotation;
@@ -205,6 +205,25 @@ TEST_F(AnyBasisTest, ListsInTheSettingsFilesUse) {
     OperationGroup given;
     ASSERT_TRUE(CloseOperations(operations, given, status)) << status.Message;
     CheckGivenGroup(given, *ReferenceRow(c.Number));
+  }
+}
+
+// Groups in strongly sheared bases, read from extended Hall symbols: the
+// change of basis to the reference setting has coefficients beyond 12, and
+// the symbol printed for it still reads back into the same operations.
+TEST_F(AnyBasisTest, ShearedBasesFromExtendedHallSymbols) {
+  const std::vector<std::pair<const char*, int>> cases = {
+      {" A 2y (x+5*y,y+4*z,z)", 5},           {" I 2 2 (x+3*y,y+6*z,z)", 23},
+      {"-P 2ac 2n (x+4*y+z,y+5*z,z)", 62},    {"P 61 2 (0 0 -1) (x+5*y,y,z)", 178},
+      {"-I 4bd 2c 3 (x+y+3*z,y,z+1/4)", 230},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.first);
+    Status status;
+    OperationGroup given;
+    ReadExtendedHallSymbol(c.first, given, status);
+    ASSERT_FALSE(Failed(status)) << status.Message;
+    CheckGivenGroup(given, *ReferenceRow(c.second));
   }
 }
 

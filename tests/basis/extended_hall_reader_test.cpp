@@ -76,7 +76,7 @@ TEST(ExtendedHallReader, OperatorErrorsNameTheCharacter) {
       {"P 4 2 (1/5*x,y,z)", "Error: Operator coefficient is not a multiple of 1/12", 8},
       {"P 4 2 (x+1/144,y,z)", "Error: Operator translation is not a multiple of 1/72", 10},
       {"P 4 2 (x,y,z*2)", "Error: Illegal character in operator", 13},
-      {"P 4 2 (x,y,6*z+7*z)", "Error: Operator coefficient larger than 12", 16},
+      {"P 4 2 (x,y,60*z+70*z)", "Error: Operator coefficient larger than 100", 17},
   };
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(c.Text);
