@@ -60,7 +60,7 @@ const std::vector<std::string> HandExtendedHallSymbols = {
     "P 4 2 (1/2*x+1/2*y,1/2*x-1/2*y,-z)", "P 4 2 (x+1/4,y,z+1/2)", "P 61 2 (0 0 -1) (x+1/2,y,z)",
     "-F 4 2 3 (-x+y+z,x-y+z,x+y-z)",      "R 3 (2/3*x-1/3*y+1/3*z,x+y,z)", "P 4 2 (x-y,x+y,z)",
     "P 4 2 (x,y)",                        "P 4 2 (x,,z)",  "P 4 2 (0.5*x,y,z)", "P 4 2 (x+1/144,y,z)",
-    "P 2 (0 0 x)"};
+    "P 2 (0 0 x)",                        "A-A 2y+a* 1(y,z+x+6z,z)"};
 
 const std::vector<std::string> HandSymbols = {
     "P21/c", "P 1 21/c 1", "P2_1/c", "14",  "P21/n",    "C2/m:c2", "Oh^3",  "Oh-3",  "R-3R",
