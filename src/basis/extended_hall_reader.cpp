@@ -57,22 +57,10 @@ int Fail(Status& status, const char* message, int index, int& errorIndex) {
   return -1;
 }
 
-}  // namespace
-
-int FindOperatorParenthesis(const char* text) {
-  for (int i = 0; text[i] != '\0'; ++i) {
-    if (text[i] != '(') continue;
-    bool letter = false;
-    bool comma = false;
-    for (int j = i + 1; text[j] != '\0' && text[j] != ')'; ++j) {
-      letter = letter || std::isalpha(static_cast<unsigned char>(text[j]));
-      comma = comma || text[j] == ',';
-    }
-    if (letter && comma) return i;
-  }
-  return -1;
-}
-
+// The operator of a triplet such as "1/2*x+1/2*y,1/2*x-1/2*y,-z" or
+// "x+1/4,y,z": coefficients in twelfths, translations in 72nds, no decimals.
+// Reads up to the closing parenthesis or the end. Returns the index just
+// past what it read, or -1 with a message and errorIndex set.
 int ReadOperatorTriplet(const char* text, int start, RTMx& V, int& errorIndex, Status& status) {
   RTMx result{{0, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0}};
   int i = start;
@@ -134,6 +122,22 @@ int ReadOperatorTriplet(const char* text, int start, RTMx& V, int& errorIndex, S
   }
   V = result;
   return i;
+}
+
+}  // namespace
+
+int FindOperatorParenthesis(const char* text) {
+  for (int i = 0; text[i] != '\0'; ++i) {
+    if (text[i] != '(') continue;
+    bool letter = false;
+    bool comma = false;
+    for (int j = i + 1; text[j] != '\0' && text[j] != ')'; ++j) {
+      letter = letter || std::isalpha(static_cast<unsigned char>(text[j]));
+      comma = comma || text[j] == ',';
+    }
+    if (letter && comma) return i;
+  }
+  return -1;
 }
 
 int ReadExtendedHallSymbol(const char* text, OperationGroup& group, Status& status) {

@@ -14,12 +14,6 @@ namespace tolvex {
 // parentheses (letters among digits included) the Hall parser judges alone.
 int FindOperatorParenthesis(const char* text);
 
-// The operator of a triplet such as "1/2*x+1/2*y,1/2*x-1/2*y,-z" or
-// "x+1/4,y,z": coefficients in twelfths, translations in 72nds, no decimals.
-// Reads up to the closing parenthesis or the end. Returns the index just
-// past what it read, or -1 with a message and errorIndex set.
-int ReadOperatorTriplet(const char* text, int start, RTMx& V, int& errorIndex, Status& status);
-
 // Every operation of the setting that the text names: H alone, or V G_H V^-1
 // when an operator follows. As for a Hall symbol, the result is the text
 // length plus 1, or after a failure the 1-based position of the character to mark.
