@@ -2,7 +2,6 @@
 // by the operator V into the setting it names, V G V^-1, in any basis.
 #pragma once
 
-#include "core/seitz.h"
 #include "core/status.h"
 #include "group/operation_closure.h"
 
