@@ -212,9 +212,9 @@ int StartFixAxes(const Tolvex& group, const Tolvex& candidate, const int* fixSeq
   RTMx partner{};
   for (int k = 0; k < group.ListSize && match == nullptr; ++k) {
     const RTMx& S = group.ListSeitzMx[k];
-    if (S.R == T1.R) {
+    if (SameRotation(S.R, T1.R)) {
       match = &S;
-    } else if (group.CentricCode == -1 && S.R == minusT1) {
+    } else if (group.CentricCode == -1 && SameRotation(S.R, minusT1)) {
       // Only one of S and -S is listed when the inversion is implied.
       partner = NegatedSeitzMx(S);
       match = &partner;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "basis/candidate_shape.h"
 #include "basis/change_of_basis.h"
 #include "basis/origin_fixing.h"
 #include "data/centring_matrices.h"
@@ -15,8 +16,6 @@
 namespace tolvex {
 
 namespace {
-
-constexpr int CandidateCapacity = 5;
 
 const char* const FindFailed = "Internal Error: FindReferenceSpaceGroup()";
 const char* const InitialFailed = "Internal Error: InitialCBMxR()";
@@ -345,12 +344,8 @@ int CompleteCBMx(const Tolvex& group, const LatticeTr& expectedLattice, const To
 
 const TabSgNameRow* FindReferenceSpaceGroup(const Tolvex& group, RTMx& CBMx, RTMx& InvCBMx,
                                             Status& status) {
-  std::array<RTMx, CandidateCapacity> candidateOperations{};
-  std::array<RotMxInfo, CandidateCapacity> candidateInfo{};
-  Tolvex candidate{};
-  candidate.ListCapacity = CandidateCapacity;
-  candidate.ListSeitzMx = candidateOperations.data();
-  candidate.ListRotMxInfo = candidateInfo.data();
+  CandidateRecord record;
+  Tolvex& candidate = record.Group;
 
   const LatticeTr* expectedLattice = nullptr;
   int expectedPointGroup = 0;
@@ -375,28 +370,17 @@ const TabSgNameRow* FindReferenceSpaceGroup(const Tolvex& group, RTMx& CBMx, RTM
     if (row.Number == lastNumber) continue;
     lastNumber = row.Number;
 
-    ClearTolvex(candidate);
-    candidate.ExpandMode = -1;
-    ReadHallSymbol(row.HallSymbol, candidate, status);
-    if (Failed(status)) return nullptr;
-    if (ShiftOrigin(candidate, status) < 0) return nullptr;
-
-    const bool candidateCentric = IsCentrosymmetric(candidate);
-    if (candidateCentric != centric) {
+    // The shape of the candidate is known from the build: only a candidate of
+    // the right order is read.
+    const CandidateShape& shape =
+        TableCandidateShape(static_cast<std::size_t>(&row - SettingRows().begin()));
+    if (shape.Centric != centric || (!shape.Centric && shape.CentreGenerator)) {
       RecordSgError(status, FindFailed);
       return nullptr;
     }
-    // The candidate holds only generators, so its order comes from theirs.
-    int order = candidate.Lattice->VectorCount * (candidateCentric ? 2 : 1);
-    for (int k = 1; k < candidate.ListSize; ++k) {
-      const int generatorOrder = candidate.ListRotMxInfo[k].Order;
-      if (!candidateCentric && (generatorOrder == -1 || generatorOrder == -3)) {
-        RecordSgError(status, FindFailed);
-        return nullptr;
-      }
-      order *= std::abs(generatorOrder);
-    }
-    if (order != targetOrder) continue;
+    if (shape.Order != targetOrder) continue;
+
+    if (ReadCandidate(row.HallSymbol, candidate, status) < 0) return nullptr;
     if (expectedLattice->VectorCount != candidate.Lattice->VectorCount) {
       RecordSgError(status, FindFailed);
       return nullptr;

@@ -23,12 +23,44 @@ constexpr RotMx IdentityRotMx = {1, 0, 0, 0, 1, 0, 0, 0, 1};
 constexpr RotMx InversionRotMx = {-1, 0, 0, 0, -1, 0, 0, 0, -1};
 
 // value mod modulus in 0..modulus-1; a modulus of 0 or less leaves it unchanged.
-int PositiveRemainder(int value, int modulus);
+inline int PositiveRemainder(int value, int modulus) {
+  if (modulus <= 0) return value;
+  // Twelfths are by far the most frequent modulus: a division by a constant.
+  const int remainder = modulus == STBF ? value % STBF : value % modulus;
+  return remainder < 0 ? remainder + modulus : remainder;
+}
+// Whether two rotation parts are equal, entry by entry: the test the closure
+// and the origin fixing ask most often, mostly of rotations that differ early.
+inline bool SameRotation(const RotMx& A, const RotMx& B) {
+  for (int i = 0; i < 9; ++i)
+    if (A[i] != B[i]) return false;
+  return true;
+}
 int RotationTrace(const RotMx& R);
 int RotationDeterminant(const RotMx& R);
-// R v, each component reduced with PositiveRemainder when modulus > 0.
-Vec3 RotationTimesVector(const RotMx& R, const Vec3& v, int modulus);
-RotMx RotationProduct(const RotMx& A, const RotMx& B);
+// R v, each component reduced with PositiveRemainder when modulus > 0. Inline,
+// like the products below: they are the inner loops of the closure and of the
+// changes of basis, where the moduli are constants the compiler divides by.
+inline Vec3 RotationTimesVector(const RotMx& R, const Vec3& v, int modulus) {
+  Vec3 result{};
+  for (int i = 0; i < 3; ++i) {
+    const int sum = R[3 * i] * v[0] + R[3 * i + 1] * v[1] + R[3 * i + 2] * v[2];
+    result[i] = PositiveRemainder(sum, modulus);
+  }
+  return result;
+}
+
+inline RotMx RotationProduct(const RotMx& A, const RotMx& B) {
+  RotMx result{};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) {
+      int sum = 0;
+      for (int k = 0; k < 3; ++k) sum += A[3 * i + k] * B[3 * k + j];
+      result[3 * i + j] = sum;
+    }
+  return result;
+}
+
 // M becomes A M B.
 void ConjugateRotation(RotMx& M, const RotMx& A, const RotMx& B);
 // The transposed cofactor matrix; the inverse when the determinant is +1.
@@ -36,9 +68,16 @@ RotMx RotationAdjugate(const RotMx& R);
 RotMx NegatedRotation(const RotMx& R);
 // The inversion at the origin times S: (-R, -T), the translation reduced into 0..11.
 RTMx NegatedSeitzMx(const RTMx& S);
-// B first, then A; the translation is reduced into 0..11.
-RTMx SeitzProduct(const RTMx& A, const RTMx& B);
 // R = A.R B.R, T = A.R B.T + factor A.T, T reduced when modulus > 0.
-RTMx RTMxProduct(const RTMx& A, const RTMx& B, int factor, int modulus);
+inline RTMx RTMxProduct(const RTMx& A, const RTMx& B, int factor, int modulus) {
+  RTMx result{};
+  result.R = RotationProduct(A.R, B.R);
+  const Vec3 turned = RotationTimesVector(A.R, B.T, 0);
+  for (int i = 0; i < 3; ++i) result.T[i] = PositiveRemainder(turned[i] + factor * A.T[i], modulus);
+  return result;
+}
+
+// B first, then A; the translation is reduced into 0..11.
+inline RTMx SeitzProduct(const RTMx& A, const RTMx& B) { return RTMxProduct(A, B, 1, STBF); }
 
 }  // namespace tolvex

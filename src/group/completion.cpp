@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "data/centring_matrices.h"
 #include "group/classification.h"
+#include "symbols/symbol_index.h"
 
 namespace tolvex {
 
@@ -78,8 +78,8 @@ const RotMx* ChooseCentringMx(int latticeCode, int uniqueAxis) {
 // The first table row with the rebuilt Hall symbol that is also the preset
 // row, when there is one; null when there is none.
 const TabSgNameRow* IdentifySetting(const Tolvex& group) {
-  for (const TabSgNameRow& row : SettingRows()) {
-    if (std::strcmp(row.HallSymbol, group.HallSymbol.data()) != 0) continue;
+  for (const HallIndexEntry& entry : RowsWithHallSymbol(group.HallSymbol.data())) {
+    const TabSgNameRow& row = SettingRows()[static_cast<std::size_t>(entry.Row)];
     if (group.TabSgName == nullptr || group.TabSgName == &row) return &row;
   }
   return nullptr;

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "group/rotation_index.h"
+
 namespace tolvex {
 
 namespace {
@@ -37,8 +39,9 @@ RTMx ReducedSeitzMx(const RTMx& S) {
 }
 
 // Decides what happens to one candidate of the closure: -1 on error, 0 when
-// it is skipped or stored.
-int TakeCandidate(Tolvex& group, const RTMx& M, Status& status) {
+// it is skipped or stored. An index of the stored operations, when given,
+// answers whether it is new, so that only a new operation costs a scan.
+int TakeCandidate(Tolvex& group, RotationIndex* index, const RTMx& M, Status& status) {
   const int kind = ClassifyPureOperation(group, M, 1);
   const bool centring = (kind & 4) != 0;
   if (kind & 1) {
@@ -66,7 +69,12 @@ int TakeCandidate(Tolvex& group, const RTMx& M, Status& status) {
       group.CentricCode = 1;
     }
   }
-  return StoreSeitzMx(group, M, status) < 0 ? -1 : 0;
+  if (index == nullptr) return StoreSeitzMx(group, M, status) < 0 ? -1 : 0;
+  const LatticeTr& compare = group.ExpandMode != 0 ? *group.Lattice : PrimitiveLattice();
+  if (IsStoredModLattice(group, *index, compare, M)) return 0;
+  if (StoreSeitzMx(group, M, status) < 0) return -1;
+  UpdateRotationIndex(group, *index);
+  return 0;
 }
 
 }  // namespace
@@ -109,7 +117,7 @@ int IsLatticeTranslation(const LatticeTr& lattice, const Vec3& t) {
 }
 
 int CompareModLattice(const LatticeTr& lattice, const RTMx& A, const RTMx& B) {
-  if (A.R != B.R) return 1;
+  if (!SameRotation(A.R, B.R)) return 1;
   for (int k = 0; k < lattice.VectorCount; ++k) {
     const Vec3& L = lattice.Vectors[k];
     if (PositiveRemainder(L[0] + A.T[0], STBF) == B.T[0] &&
@@ -168,19 +176,24 @@ int ExpandSeitzMx(Tolvex& group, const RTMx& S, Status& status) {
 
   // i is the stored operation being combined, j its left partner; the
   // identity at position 0 is never a partner.
-  RTMx M = ReducedSeitzMx(S);
   int i = group.ListSize;
+  if (TakeCandidate(group, nullptr, ReducedSeitzMx(S), status) < 0) return -1;
+  if (group.ExpandMode < 0 || i == group.ListSize) return 0;
+
+  // The operation was new: the products follow, many of them, each looked up
+  // in an index of the list.
+  RotationIndex index;
+  BuildRotationIndex(group, index);
   int j = 1;
   for (;;) {
-    if (TakeCandidate(group, M, status) < 0) return -1;
-    if (group.ExpandMode < 0) return 0;
+    const RTMx M = SeitzProduct(group.ListSeitzMx[j], group.ListSeitzMx[i]);
+    ++j;
+    if (TakeCandidate(group, &index, M, status) < 0) return -1;
     if (j > i) {
       ++i;
       j = 1;
     }
     if (i == group.ListSize) return 0;
-    M = SeitzProduct(group.ListSeitzMx[j], group.ListSeitzMx[i]);
-    ++j;
   }
 }
 

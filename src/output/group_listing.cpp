@@ -3,7 +3,9 @@
 #include "output/group_listing.h"
 
 #include <cstddef>
+#include <vector>
 
+#include "core/integer_lattice.h"
 #include "core/rotation_info.h"
 #include "data/group_names.h"
 #include "output/xyz_format.h"
@@ -59,6 +61,25 @@ void WriteRotMxInfoHeader(int index, const RotMxInfo& info, std::FILE* out) {
   std::fputs("    ", out);
 }
 
+// The signed order and the axis of a rotation in a basis without named axes:
+// the primitive integer vector that its proper part leaves fixed, its first
+// nonzero entry positive ((0,0,0) for the identity and the inversion). The
+// sense is left out: it is named against the table's own matrices.
+RotMxInfo UnnamedRotationInfo(const RotMx& R) {
+  RotMxInfo info{};
+  info.Order = RotationType(R);
+  if (info.Order == 1 || info.Order == -1 || info.Order == 0) return info;
+  const long long sign = info.Order > 0 ? 1 : -1;
+  WideMx fixed{};
+  for (int k = 0; k < 9; ++k) fixed[k] = sign * R[k] - (k % 4 == 0 ? 1 : 0);
+  const std::vector<WideVec> kernel = IntegerKernel(fixed);
+  if (kernel.size() != 1) return info;
+  WideVec axis = kernel[0];
+  const long long first = axis[0] != 0 ? axis[0] : axis[1] != 0 ? axis[1] : axis[2];
+  for (int i = 0; i < 3; ++i) info.AxisDirection[i] = static_cast<int>(first < 0 ? -axis[i] : axis[i]);
+  return info;
+}
+
 }  // namespace
 
 void WriteSeitzMxRows(const RTMx& matrix, std::FILE* out, Status& status) {
@@ -109,7 +130,7 @@ void WriteListing(const Tolvex& group, int listXYZ, int verbose, bool namedAxes,
       if (info == nullptr) return;
       if (verbose) WriteRotMxInfoHeader(i, *info, out);
     } else if (verbose) {
-      std::fprintf(out, "(%d)  ", i + 1);
+      WriteRotMxInfoHeader(i, UnnamedRotationInfo(group.ListSeitzMx[i].R), out);
     }
     const bool written =
         RTMx2XYZ(group.ListSeitzMx[i], XYZFormat{}, xyz, SizeTripletText, status) != nullptr;

@@ -12,8 +12,8 @@ void WriteGroupListing(const Tolvex& group, int listXYZ, int verbose, std::FILE*
                        Status& status);
 // The same for a group in a basis without named axes (a record filled by
 // StoreGivenBasis): one line says so in place of the unique axis and the
-// seminvariants, and the verbose listing gives each matrix without the
-// classification of its rotation, whose axis has no name there.
+// seminvariants, and the verbose listing gives each rotation's order and axis
+// without the names of the axis, which it has none of there.
 void WriteUnnamedBasisListing(const Tolvex& group, int listXYZ, int verbose, std::FILE* out,
                               Status& status);
 void WriteSeitzMxRows(const RTMx& matrix, std::FILE* out, Status& status);

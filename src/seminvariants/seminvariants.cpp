@@ -1,41 +1,18 @@
-// Structure seminvariants by brute force: the origin shifts that map the group onto
-// itself decide which reflections keep their phase; the first fitting candidate is kept.
+// Structure seminvariants: the origin shifts that map the group onto itself decide which
+// reflections keep their phase; the first candidate that fits the present ones is kept.
 #include "seminvariants/seminvariants.h"
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 
 #include "data/group_names.h"
 #include "data/si_candidates.h"
+#include "seminvariants/candidate_patterns.h"
+#include "seminvariants/origin_shifts.h"
+#include "seminvariants/region_absences.h"
 
 namespace tolvex {
-
-namespace {
-
-// Upper bound of h, k and l in the region whose pattern decides the vectors.
-constexpr int SiMaxIndex = 7;
-// The largest region of the pattern: h from 0, k and l from -SiMaxIndex.
-constexpr int SiMaxRegion = (SiMaxIndex + 1) * (2 * SiMaxIndex + 1) * (2 * SiMaxIndex + 1);
-
-// A shift component of 1, 5, 7 or 11 twelfths is prime to 12: its multiples run
-// through every twelfth along that axis, the trace of a continuous freedom of
-// the origin there.
-bool IsPrimeToTwelve(int twelfths) {
-  return twelfths == 1 || twelfths == 5 || twelfths == 7 || twelfths == 11;
-}
-
-// Visits the reflections of the region in the fixed order h, k, l (l innermost)
-// with a running index; stops as soon as visit returns false.
-template <typename Visit>
-bool ForEachReflection(int minH, int minK, int minL, Visit visit) {
-  int index = 0;
-  for (int h = minH; h <= SiMaxIndex; ++h)
-    for (int k = minK; k <= SiMaxIndex; ++k)
-      for (int l = minL; l <= SiMaxIndex; ++l)
-        if (!visit(h, k, l, index++)) return false;
-  return true;
-}
-
-}  // namespace
 
 int IndicesDot(int h, int k, int l, const Vec3& v) { return h * v[0] + k * v[1] + l * v[2]; }
 
@@ -101,91 +78,43 @@ void ReflectionIndexBounds(const Tolvex& group, int maxK, int maxL, int& minH, i
   }
 }
 
-void BuildOriginShiftTable(const Tolvex& group, int* originShiftTable) {
-  const LatticeTr& lattice = *group.Lattice;
-  int index = 0;
-  for (int s0 = 0; s0 < STBF; ++s0) {
-    for (int s1 = 0; s1 < STBF; ++s1) {
-      for (int s2 = 0; s2 < STBF; ++s2) {
-        const Vec3 s = {s0, s1, s2};
-        // The shift s moves the operation (R, T) to (R, T + (R - I) s); it is
-        // allowed when that change is a lattice translation for every
-        // operation, and for the inversion partner -R when the centre is implied.
-        bool allowed = true;
-        for (int i = 0; allowed && i < group.ListSize; ++i) {
-          const Vec3 Rs = RotationTimesVector(group.ListSeitzMx[i].R, s, 0);
-          Vec3 d = {PositiveRemainder(Rs[0] - s0, STBF), PositiveRemainder(Rs[1] - s1, STBF),
-                    PositiveRemainder(Rs[2] - s2, STBF)};
-          allowed = IsLatticeTranslation(lattice, d) != 0;
-          if (allowed && group.CentricCode == -1) {
-            d = {PositiveRemainder(-Rs[0] - s0, STBF), PositiveRemainder(-Rs[1] - s1, STBF),
-                 PositiveRemainder(-Rs[2] - s2, STBF)};
-            allowed = IsLatticeTranslation(lattice, d) != 0;
-          }
-        }
-        originShiftTable[index++] = allowed ? 1 : 0;
-      }
-    }
-  }
-}
-
-int IsSeminvariantByShifts(int h, int k, int l, const int* originShiftTable) {
-  for (int index = 0; index < OriginShiftCount; ++index) {
-    if (originShiftTable[index] == 0) continue;
-    const int s0 = index / (STBF * STBF);
-    const int s1 = index / STBF % STBF;
-    const int s2 = index % STBF;
-    // The phase changes by h.s turns; it must be a whole number of turns.
-    if ((h * s0 + k * s1 + l * s2) % STBF != 0) return 0;
-    // Along axes of unrestricted shift the indices must cancel exactly.
-    int free = 0;
-    if (IsPrimeToTwelve(s0)) free += h;
-    if (IsPrimeToTwelve(s1)) free += k;
-    if (IsPrimeToTwelve(s2)) free += l;
-    if (free != 0) return 0;
-  }
-  return 1;
-}
-
 int SatisfiesSiVectors(const Tolvex& group, int h, int k, int l) {
-  for (int j = 0; j < group.SiVectorCount; ++j) {
-    const int e = IndicesDot(h, k, l, group.SiVector[j]);
-    const int m = group.SiModulus[j];
-    if (m == 0 ? e != 0 : e % m != 0) return 0;
-  }
-  return 1;
+  return SatisfiesVectors(group.SiVectorCount, group.SiVector, group.SiModulus, h, k, l) ? 1 : 0;
 }
 
 int ComputeSiVectors(Tolvex& group, Status& status) {
   group.SiVectorCount = -1;
+  if (Failed(status)) return -1;
 
-  std::array<int, OriginShiftCount> shifts;
-  BuildOriginShiftTable(group, shifts.data());
+  ReflectionRegion region{};
+  ReflectionIndexBounds(group, RegionMaxIndex, RegionMaxIndex, region.MinH, region.MinK,
+                        region.MinL);
+  RegionAbsences absences;
+  FindRegionAbsences(group, region, absences);
+  if (absences.FirstInconsistent >= 0) {
+    RecordSgError(status, "Internal Error: Inconsistent symmetry matrices");
+    return -1;
+  }
 
-  int minH = 0;
-  int minK = 0;
-  int minL = 0;
-  ReflectionIndexBounds(group, SiMaxIndex, SiMaxIndex, minH, minK, minL);
-  // The bounds never reach below -SiMaxIndex, so the region fits.
-  std::array<int, SiMaxRegion> pattern;
+  // The present reflections of the region, and the reflections whose phase
+  // the allowed origin shifts keep.
+  const int size = RegionSize(region);
+  const int words = (size + 63) / 64;
+  RegionBits present{};
+  for (int w = 0; w < words; ++w) present[w] = ~absences.Absent[w];
+  if (size % 64 != 0) present[words - 1] &= (std::uint64_t{1} << (size % 64)) - 1;
+  const RegionBits seminvariant = SeminvariantReflections(SummariseOriginShifts(group), region);
 
-  // -1 absent, 1 seminvariant, 0 otherwise.
-  const bool consistent = ForEachReflection(minH, minK, minL, [&](int h, int k, int l, int index) {
-    const int absent = TestSystematicAbsence(group, h, k, l, nullptr, status);
-    if (Failed(status)) return false;
-    pattern[index] = absent != 0 ? -1 : IsSeminvariantByShifts(h, k, l, shifts.data());
-    return true;
-  });
-  if (!consistent) return -1;
-
-  for (const SiCandidate& candidate : SiCandidateTable) {
+  // The first candidate that accepts exactly the seminvariant ones among them.
+  const ShapeCandidatePatterns& patterns = SiCandidatePatterns[ShapeOfRegion(region)];
+  for (std::size_t c = 0; c < SiCandidateTable.size(); ++c) {
+    const SiCandidate& candidate = SiCandidateTable[c];
     group.SiVectorCount = candidate.Count;
     group.SiVector = candidate.Vector;
     group.SiModulus = candidate.Modulus;
-    const bool fits = ForEachReflection(minH, minK, minL, [&](int h, int k, int l, int index) {
-      return pattern[index] == -1 || pattern[index] == SatisfiesSiVectors(group, h, k, l);
-    });
-    if (fits) return 0;
+    int w = 0;
+    while (w < words && ((patterns[c][w] ^ seminvariant[w]) & present[w]) == 0) ++w;
+    if (w == words) return 0;
   }
 
   group.SiVectorCount = -1;

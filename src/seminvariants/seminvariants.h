@@ -6,9 +6,6 @@
 
 namespace tolvex {
 
-// Shifts on the grid of twelfths: 12 x 12 x 12.
-constexpr int OriginShiftCount = STBF * STBF * STBF;
-
 // h v0 + k v1 + l v2.
 int IndicesDot(int h, int k, int l, const Vec3& v);
 
@@ -21,9 +18,6 @@ int ComputeSiVectors(Tolvex& group, Status& status);
 int TestSystematicAbsence(const Tolvex& group, int h, int k, int l, int* restrictedPhase,
                           Status& status);
 void ReflectionIndexBounds(const Tolvex& group, int maxK, int maxL, int& minH, int& minK, int& minL);
-// table: OriginShiftCount entries, s0 outermost.
-int IsSeminvariantByShifts(int h, int k, int l, const int* originShiftTable);
 int SatisfiesSiVectors(const Tolvex& group, int h, int k, int l);
-void BuildOriginShiftTable(const Tolvex& group, int* originShiftTable);
 
 }  // namespace tolvex

@@ -3,9 +3,12 @@
 #include "symbols/symbol_lookup.h"
 
 #include <cctype>
+#include <cstdint>
 #include <cstring>
 
 #include "symbols/extension.h"
+#include "symbols/symbol_index.h"
+#include "symbols/symbol_keys.h"
 #include "symbols/symbol_spelling.h"
 
 namespace tolvex {
@@ -79,21 +82,14 @@ bool MatchAttempt(int style, const char* label, const char* name) {
   }
 }
 
-const char* SkipLabelSeparators(const char* text) {
-  while (*text == ' ' || *text == '=' || *text == '\t') ++text;
-  return text;
-}
-
 // 1 or 2 when the name spells the first or the second label of the row, else
 // 0. The third label (the short symbol of a unique-axis-c cell written with
 // its own centring) is never matched.
 int LabelIndex(const TabSgNameRow& row, const char* name) {
-  const char* label = row.Labels;
-  for (int index = 1; index <= 2 && label != nullptr; ++index) {
-    label = SkipLabelSeparators(label);
-    if (*label == '\0') return 0;
+  for (int index = 1; index <= 2; ++index) {
+    const char* label = RowLabel(row, index);
+    if (label == nullptr) return 0;
     if (MatchLabel(row.Number, label, name) == 0) return index;
-    label = std::strchr(label, '=');
   }
   return 0;
 }
@@ -176,25 +172,48 @@ bool AcceptOther(const Query& q, const ParsedExtension& own, int labelIndex) {
   return labelIndex != 0 || own.Setting == nullptr;
 }
 
-// The first row that passes the row test for this spelling of the name. In
-// the passes that try monoclinic full forms (monoclinicOnly) the scan stops
-// after the monoclinic numbers. Sets corrupt when a row's own extension does
-// not parse.
+// The row test of one row; false with corrupt set when the row's own
+// extension does not parse.
+bool AcceptRow(const Query& q, const TabSgNameRow& row, int labelIndex, bool& corrupt,
+               Status& status) {
+  ParsedExtension own;
+  if (!ParseExtension(row.Extension, own)) {
+    RecordSgError(status, CorruptTable);
+    corrupt = true;
+    return false;
+  }
+  return IsMonoclinic(row.Number) ? AcceptMonoclinic(q, row, own, labelIndex)
+                                  : AcceptOther(q, own, labelIndex);
+}
+
+// The first row in table order that passes the row test for this spelling of
+// the name. Only the rows of the number, or the rows with a label of the
+// name's key, can pass; in the passes that try monoclinic full forms
+// (monoclinicOnly) the rows past the monoclinic numbers are not tried. Sets
+// corrupt when a row's own extension does not parse.
 const TabSgNameRow* ScanTable(const Query& q, const char* name, bool monoclinicOnly, bool& corrupt,
                               Status& status) {
-  for (const TabSgNameRow& row : SettingRows()) {
-    if (monoclinicOnly && row.Number > 15) break;
-    const int labelIndex = q.Number == NoNumber ? LabelIndex(row, name) : 0;
-    ParsedExtension own;
-    if (!ParseExtension(row.Extension, own)) {
-      RecordSgError(status, CorruptTable);
-      corrupt = true;
-      return nullptr;
+  const TableRows<TabSgNameRow> rows = SettingRows();
+  if (q.Number != NoNumber) {
+    for (const std::int16_t r : RowsOfNumber(q.Number)) {
+      const TabSgNameRow& row = rows[static_cast<std::size_t>(r)];
+      if (AcceptRow(q, row, 0, corrupt, status)) return &row;
+      if (corrupt) return nullptr;
     }
-    if (row.Number != q.Number && labelIndex == 0) continue;
-    const bool accept = IsMonoclinic(row.Number) ? AcceptMonoclinic(q, row, own, labelIndex)
-                                                 : AcceptOther(q, own, labelIndex);
-    if (accept) return &row;
+    return nullptr;
+  }
+  char key[MaxSymbolKeyLength + 1];
+  if (!HermannMauguinKey(name, key)) return nullptr;
+  const int end = monoclinicOnly ? MonoclinicScanEnd() : static_cast<int>(rows.size());
+  int previous = -1;
+  for (const LabelIndexEntry& entry : LabelsWithKey(key)) {
+    if (entry.Row == previous || entry.Row >= end) continue;
+    previous = entry.Row;
+    const TabSgNameRow& row = rows[static_cast<std::size_t>(entry.Row)];
+    const int labelIndex = LabelIndex(row, name);
+    if (labelIndex == 0) continue;
+    if (AcceptRow(q, row, labelIndex, corrupt, status)) return &row;
+    if (corrupt) return nullptr;
   }
   return nullptr;
 }
@@ -240,6 +259,22 @@ bool MergeSuffix(char suffix, char& field) {
   return field == suffix;
 }
 
+// Whether the name spells the Schoenflies symbol, letters in either case.
+bool SpellsSchoenflies(const char* entry, const char* name) {
+  std::size_t i = 0;
+  for (; entry[i] != '\0'; ++i) {
+    const char c = name[i];
+    if (c == '\0') break;
+    // The circumflex may be typed as any mark that is not a letter or digit.
+    if (entry[i] == '^') {
+      if (std::isalnum(static_cast<unsigned char>(c))) break;
+    } else if (!SameLetter(entry[i], c)) {
+      break;
+    }
+  }
+  return entry[i] == '\0' && name[i] == '\0';
+}
+
 }  // namespace
 
 int MatchLabel(int number, const char* label, const char* name) {
@@ -250,21 +285,10 @@ int MatchLabel(int number, const char* label, const char* name) {
 }
 
 int FindSchoenfliesNumber(const char* name) {
-  for (int number = 1; number <= 230; ++number) {
-    const char* entry = SchoenfliesName(number);
-    std::size_t i = 0;
-    for (; entry[i] != '\0'; ++i) {
-      const char c = name[i];
-      if (c == '\0') break;
-      // The circumflex may be typed as any mark that is not a letter or digit.
-      if (entry[i] == '^') {
-        if (std::isalnum(static_cast<unsigned char>(c))) break;
-      } else if (!SameLetter(entry[i], c)) {
-        break;
-      }
-    }
-    if (entry[i] == '\0' && name[i] == '\0') return number;
-  }
+  char key[MaxSymbolKeyLength + 1];
+  if (!SchoenfliesKey(name, key)) return -1;
+  for (const SchoenfliesIndexEntry& entry : SchoenfliesWithKey(key))
+    if (SpellsSchoenflies(SchoenfliesName(entry.Number), name)) return entry.Number;
   return -1;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
@@ -226,6 +227,28 @@ TEST(ExtendedHallSymbol, UnnamedBasisIsDescribedInItsOwnOperations) {
   EXPECT_EQ(LineStartingWith(description, "s.i.Vector"), "");
   EXPECT_EQ(LineStartingWith(description, "Point Group  "), "Point Group  m-3m");
   EXPECT_EQ(LineStartingWith(description, "Order P "), "Order P  48");
+
+  // The verbose listing gives each rotation's order and the axis its proper
+  // part leaves fixed, without the names that need named axes.
+  const CliResult verbose = RunCli({"-Hall", given, "-v"});
+  int headers = 0;
+  for (const std::string& line : SplitLines(Description(verbose))) {
+    int index = 0, order = 0;
+    Vec3 u{};
+    char rest[80] = {};
+    if (std::sscanf(line.c_str(), "(%d) %d [%d %d %d] %79[^\n]", &index, &order, &u[0], &u[1],
+                    &u[2], rest) != 6)
+      continue;
+    ++headers;
+    SCOPED_TRACE(line);
+    const std::optional<SeitzOp> op = tolvex_cli::ParseTriplet(rest, {"xyz", ", ", false, false});
+    ASSERT_TRUE(op.has_value());
+    const int sign = order < 0 ? -1 : 1;
+    const Vec3 fixed = Times(op->R, u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(sign * fixed[i], u[i]);
+    EXPECT_EQ(u == Vec3{}, order == 1 || order == -1);
+  }
+  EXPECT_EQ(headers, 48);
 }
 
 // Both options are matched in any case, and what follows is never looked up

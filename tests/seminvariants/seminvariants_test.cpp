@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/status.h"
+#include "seminvariants/origin_shifts.h"
+#include "seminvariants/reference_seminvariants.h"
 #include "support/group_record.h"
 
 namespace tolvex {
@@ -191,24 +193,28 @@ TEST_F(SeminvariantTest, AllowedOriginShifts) {
       {"C2/c", C2OverCUniqueB(),
        [](int s0, int s1, int s2) { return IsHalfOrZero(s0) && IsHalfOrZero(s1) && IsHalfOrZero(s2); }},
   };
-  std::vector<int> table(OriginShiftCount, -1);
+  // The engine's test of one shift and the reference's table of the grid.
+  std::vector<int> table(reference::OriginShiftCount, -1);
   for (const Case& tc : cases) {
     SCOPED_TRACE(tc.Name);
     HandGroup g(tc.Spec);
-    BuildOriginShiftTable(g.Group, table.data());
+    reference::BuildOriginShiftTable(g.Group, table.data());
     int index = 0;
     for (int s0 = 0; s0 < 12; ++s0)
       for (int s1 = 0; s1 < 12; ++s1)
-        for (int s2 = 0; s2 < 12; ++s2, ++index)
+        for (int s2 = 0; s2 < 12; ++s2, ++index) {
           ASSERT_EQ(table[index] != 0, tc.Allowed(s0, s1, s2))
               << "shift " << s0 << " " << s1 << " " << s2;
+          ASSERT_EQ(IsAllowedOriginShift(g.Group, {s0, s1, s2}), tc.Allowed(s0, s1, s2))
+              << "shift " << s0 << " " << s1 << " " << s2;
+        }
   }
 }
 
 TEST_F(SeminvariantTest, SeminvarianceUnderTheAllowedShifts) {
   // A table that allows the zero shift and one more.
   auto tableWith = [](int s0, int s1, int s2) {
-    std::vector<int> table(OriginShiftCount, 0);
+    std::vector<int> table(reference::OriginShiftCount, 0);
     table[0] = 1;
     table[(s0 * 12 + s1) * 12 + s2] = 1;
     return table;
@@ -238,7 +244,7 @@ TEST_F(SeminvariantTest, SeminvarianceUnderTheAllowedShifts) {
                                       << tc.Shift[2] << ", hkl " << tc.hkl[0] << " " << tc.hkl[1]
                                       << " " << tc.hkl[2]);
     const std::vector<int> table = tableWith(tc.Shift[0], tc.Shift[1], tc.Shift[2]);
-    EXPECT_EQ(IsSeminvariantByShifts(tc.hkl[0], tc.hkl[1], tc.hkl[2], table.data()), tc.Expected);
+    EXPECT_EQ(reference::IsSeminvariantByShifts(tc.hkl[0], tc.hkl[1], tc.hkl[2], table.data()), tc.Expected);
   }
 }
 

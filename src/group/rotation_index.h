@@ -1,0 +1,33 @@
+// An index of a group's stored operations by rotation part, so that the closure asks
+// only the operations with the same rotation whether a new product is already stored.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "group/tolvex.h"
+
+namespace tolvex {
+
+// Operations 0 up to Indexed - 1 of the list are in the index: chained by
+// rotation part from the bucket of its hash. The list may grow past the index
+// (beyond MaxGroupOperations), where membership falls back to a scan.
+struct RotationIndex {
+  static constexpr int BucketCount = 512;  // a power of two, well above 192
+  std::array<std::int16_t, BucketCount> Head;  // -1 for an empty bucket
+  std::array<std::int16_t, MaxGroupOperations> Next;
+  int Indexed;
+};
+
+// An index of the operations stored so far.
+void BuildRotationIndex(const Tolvex& group, RotationIndex& index);
+
+// Takes in the operations appended to the list since the last call.
+void UpdateRotationIndex(const Tolvex& group, RotationIndex& index);
+
+// Whether some stored operation equals M modulo the lattice: what a scan of
+// the whole list with CompareModLattice would find.
+bool IsStoredModLattice(const Tolvex& group, const RotationIndex& index,
+                        const LatticeTr& lattice, const RTMx& M);
+
+}  // namespace tolvex

@@ -1,0 +1,190 @@
+// The origin shifts that map a group onto itself, and what they ask of a reflection
+// for its phase to stay: a whole number of turns, and exact cancellation along free axes.
+#include "seminvariants/origin_shifts.h"
+
+#include <cstdint>
+
+namespace tolvex {
+
+namespace {
+
+// The grid of twelfths splits into the shifts by quarters (components 0, 3, 6,
+// 9) and the shifts by thirds (0, 4, 8): every shift is one of each, added.
+// Since the centring vectors of every lattice form a group, so do the allowed
+// shifts, and a shift is allowed exactly when both of its parts are. A shift
+// of a part is held by its steps (a, b, c), each modulo Order, at index
+// (a * Order + b) * Order + c.
+template <int Order>
+struct ShiftPart {
+  static constexpr int Step = Order == 4 ? 3 : 4;
+  static constexpr int Count = Order * Order * Order;
+
+  static constexpr Vec3 Steps(int index) {
+    return {index / (Order * Order), index / Order % Order, index % Order};
+  }
+  static constexpr int Index(const Vec3& steps) {
+    return ((steps[0] % Order) * Order + steps[1] % Order) * Order + steps[2] % Order;
+  }
+  static constexpr Vec3 Shift(int index) {
+    const Vec3 a = Steps(index);
+    return {Step * a[0], Step * a[1], Step * a[2]};
+  }
+  static constexpr int Multiple(int index, int factor) {
+    const Vec3 a = Steps(index);
+    return Index({factor * a[0], factor * a[1], factor * a[2]});
+  }
+  // The axes along which the shift has a component that is not a multiple of 2
+  // (for quarters) or of 3 (for thirds) twelfths.
+  static constexpr unsigned OffAxisPattern(int index) {
+    const Vec3 a = Steps(index);
+    const int divisor = Order == 4 ? 2 : 3;
+    unsigned pattern = 0;
+    for (int i = 0; i < 3; ++i)
+      if (a[i] % divisor != 0) pattern |= 1u << i;
+    return pattern;
+  }
+};
+
+// The test of one shift against every operation, with the centring vectors
+// of the lattice as a set over the grid of twelfths.
+struct ShiftTest {
+  const Tolvex& Group;
+  std::array<std::uint64_t, (STBF * STBF * STBF + 63) / 64> Lattice;
+
+  explicit ShiftTest(const Tolvex& group) : Group(group), Lattice{} {
+    for (int j = 0; j < group.Lattice->VectorCount; ++j) {
+      const Vec3& L = group.Lattice->Vectors[j];
+      // IsLatticeTranslation asks whether d + L vanishes: d is the negative of L.
+      const int cell = Cell({PositiveRemainder(-L[0], STBF), PositiveRemainder(-L[1], STBF),
+                             PositiveRemainder(-L[2], STBF)});
+      Lattice[static_cast<std::size_t>(cell / 64)] |= std::uint64_t{1} << (cell % 64);
+    }
+  }
+
+  static int Cell(const Vec3& d) { return (d[0] * STBF + d[1]) * STBF + d[2]; }
+
+  // Whether (R - I) s, or (-R - I) s with sign -1, is a lattice translation.
+  bool Keeps(const Vec3& Rs, const Vec3& s, int sign) const {
+    const int cell = Cell({PositiveRemainder(sign * Rs[0] - s[0], STBF),
+                           PositiveRemainder(sign * Rs[1] - s[1], STBF),
+                           PositiveRemainder(sign * Rs[2] - s[2], STBF)});
+    return (Lattice[static_cast<std::size_t>(cell / 64)] >> (cell % 64) & 1u) != 0;
+  }
+
+  bool Allows(const Vec3& s) const {
+    for (int i = 0; i < Group.ListSize; ++i) {
+      const Vec3 Rs = RotationTimesVector(Group.ListSeitzMx[i].R, s, 0);
+      if (!Keeps(Rs, s, 1)) return false;
+      if (Group.CentricCode == -1 && !Keeps(Rs, s, -1)) return false;
+    }
+    return true;
+  }
+};
+
+// Which shifts of the part are allowed, testing as few as the structure of a
+// group of shifts permits: a shift is allowed exactly when its negative is,
+// and a shift by quarters only when its double (a shift by halves) is, so the
+// halves are settled first.
+template <int Order>
+std::array<bool, ShiftPart<Order>::Count> AllowedShiftsOfPart(const ShiftTest& test) {
+  using Part = ShiftPart<Order>;
+  std::array<bool, Part::Count> allowed{};
+  allowed[0] = true;
+  for (const bool halves : {true, false}) {
+    for (int index = 1; index < Part::Count; ++index) {
+      const int twice = Part::Multiple(index, 2);
+      const bool isHalf = Order == 4 && twice == 0;
+      if (isHalf != halves) continue;
+      const int negative = Part::Multiple(index, Order - 1);
+      if (negative < index)
+        allowed[index] = allowed[negative];
+      else if (Order == 3 || isHalf || allowed[twice])
+        allowed[index] = test.Allows(Part::Shift(index));
+    }
+  }
+  return allowed;
+}
+
+// For every h modulo Order, whether each allowed shift of the part keeps its
+// phase, tested on generators of the allowed shifts only (the phase is linear
+// in the shift); returns the set of off-axis patterns of the allowed shifts.
+template <int Order>
+unsigned SummarisePart(const ShiftTest& test, std::array<bool, ShiftPart<Order>::Count>& kept) {
+  using Part = ShiftPart<Order>;
+  const std::array<bool, Part::Count> allowed = AllowedShiftsOfPart<Order>(test);
+  kept.fill(true);
+  std::array<bool, Part::Count> spanned{};  // the subgroup generated so far
+  spanned[0] = true;
+  unsigned patterns = 1u;  // the zero shift
+  for (int index = 1; index < Part::Count; ++index) {
+    if (!allowed[index]) continue;
+    patterns |= 1u << Part::OffAxisPattern(index);
+    if (spanned[index]) continue;
+    const Vec3 g = Part::Steps(index);
+    for (int x = 0; x < Part::Count; ++x) {
+      const Vec3 h = Part::Steps(x);
+      if ((h[0] * g[0] + h[1] * g[1] + h[2] * g[2]) % Order != 0) kept[x] = false;
+    }
+    // Every element of the span plus every multiple of the new generator.
+    const std::array<bool, Part::Count> before = spanned;
+    for (int e = 0; e < Part::Count; ++e) {
+      if (!before[e]) continue;
+      const Vec3 x = Part::Steps(e);
+      for (int t = 1; t < Order; ++t)
+        spanned[Part::Index({x[0] + t * g[0], x[1] + t * g[1], x[2] + t * g[2]})] = true;
+    }
+  }
+  return patterns;
+}
+
+// Index h modulo n for the indices of the region, which are never below -8.
+constexpr int Reduced(int index, int n) { return (index + 12) % n; }
+
+}  // namespace
+
+bool IsAllowedOriginShift(const Tolvex& group, const Vec3& s) { return ShiftTest(group).Allows(s); }
+
+OriginShiftSummary SummariseOriginShifts(const Tolvex& group) {
+  OriginShiftSummary summary{};
+  const ShiftTest test(group);
+  const unsigned quarters = SummarisePart<4>(test, summary.QuarterPhaseKept);
+  const unsigned thirds = SummarisePart<3>(test, summary.ThirdPhaseKept);
+  // A component is prime to 12 exactly when its quarter part is odd and its
+  // third part is not zero.
+  for (unsigned p = 0; p < 8; ++p)
+    for (unsigned q = 0; q < 8; ++q)
+      if ((quarters >> p & 1u) != 0 && (thirds >> q & 1u) != 0)
+        summary.FreePatterns |= 1u << (p & q);
+  return summary;
+}
+
+RegionBits SeminvariantReflections(const OriginShiftSummary& shifts, const ReflectionRegion& region) {
+  // The axis patterns along which the indices must cancel exactly.
+  std::array<unsigned, 7> free{};
+  int freeCount = 0;
+  for (unsigned p = 1; p < 8; ++p)
+    if ((shifts.FreePatterns >> p & 1u) != 0) free[static_cast<std::size_t>(freeCount++)] = p;
+
+  RegionBits bits{};
+  int index = 0;
+  for (int h = region.MinH; h <= RegionMaxIndex; ++h)
+    for (int k = region.MinK; k <= RegionMaxIndex; ++k) {
+      const int quarterRow = (Reduced(h, 4) * 4 + Reduced(k, 4)) * 4;
+      const int thirdRow = (Reduced(h, 3) * 3 + Reduced(k, 3)) * 3;
+      for (int l = region.MinL; l <= RegionMaxIndex; ++l, ++index) {
+        // The phase changes by h.s turns; it must be a whole number of turns.
+        if (!shifts.QuarterPhaseKept[static_cast<std::size_t>(quarterRow + Reduced(l, 4))] ||
+            !shifts.ThirdPhaseKept[static_cast<std::size_t>(thirdRow + Reduced(l, 3))])
+          continue;
+        bool cancels = true;
+        for (int f = 0; f < freeCount && cancels; ++f) {
+          const unsigned p = free[static_cast<std::size_t>(f)];
+          cancels = (p & 1u ? h : 0) + (p & 2u ? k : 0) + (p & 4u ? l : 0) == 0;
+        }
+        if (cancels) SetBit(bits, index);
+      }
+    }
+  return bits;
+}
+
+}  // namespace tolvex

@@ -1,0 +1,199 @@
+// The systematic absences of a group over the region of indices whose pattern decides
+// its seminvariants, found from the reflections each operation leaves fixed.
+#include "seminvariants/region_absences.h"
+
+#include <cstdlib>
+
+namespace tolvex {
+
+namespace {
+
+constexpr int RegionSide = RegionMaxIndex + 1;
+
+int Side(int minimum) { return RegionMaxIndex + 1 - minimum; }
+
+int RegionIndex(const ReflectionRegion& region, int h, int k, int l) {
+  return ((h - region.MinH) * Side(region.MinK) + (k - region.MinK)) * Side(region.MinL) +
+         (l - region.MinL);
+}
+
+bool InRange(int value, int minimum) { return value >= minimum && value < RegionSide; }
+
+int Gcd(int a, int b) {
+  a = std::abs(a);
+  b = std::abs(b);
+  while (b != 0) {
+    const int r = a % b;
+    a = b;
+    b = r;
+  }
+  return a;
+}
+
+// Column j of M: h M = 0 says that h is orthogonal to every column.
+Vec3 Column(const RotMx& M, int j) { return {M[j], M[3 + j], M[6 + j]}; }
+
+Vec3 Cross(const Vec3& a, const Vec3& b) {
+  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+
+bool IsZero(const Vec3& v) { return v[0] == 0 && v[1] == 0 && v[2] == 0; }
+
+// The phase bookkeeping of one operation (R, T) for the reflections h with
+// h R = sign h, sign -1 meaning that it carries h to its negative: p is the
+// phase shift h.(T + L) in twelfths for one centring vector L.
+struct PhaseRecord {
+  bool MarksAbsences;  // else it collects the restrictions of the phase
+  RegionAbsences& Out;
+  std::array<signed char, RegionMaxSize>& Restriction;  // -1 none yet, else the phase
+  RegionBits& Inconsistent;
+
+  void operator()(int index, int p) const {
+    if (MarksAbsences) {
+      if (p != 0) SetBit(Out.Absent, index);
+    } else if (Restriction[index] == -1) {
+      Restriction[index] = static_cast<signed char>(p);
+    } else if (Restriction[index] != p) {
+      SetBit(Inconsistent, index);
+    }
+  }
+};
+
+// The translations T + L (reduced into the cell) whose phase shifts matter:
+// when only absences are marked, those that shift no phase are left out.
+struct PhaseTranslations {
+  int Count;
+  std::array<Vec3, 4> T;  // no lattice has more than four centring vectors
+};
+
+PhaseTranslations TranslationsOf(const LatticeTr& lattice, const Vec3& T, bool marksAbsences) {
+  PhaseTranslations out{};
+  for (int j = 0; j < lattice.VectorCount; ++j) {
+    const Vec3& L = lattice.Vectors[j];
+    const Vec3 t = {PositiveRemainder(T[0] + L[0], STBF), PositiveRemainder(T[1] + L[1], STBF),
+                    PositiveRemainder(T[2] + L[2], STBF)};
+    if (marksAbsences && IsZero(t)) continue;
+    out.T[static_cast<std::size_t>(out.Count++)] = t;
+  }
+  return out;
+}
+
+// The phase shifts of the operation for every translation, at one reflection.
+struct PhaseVisit {
+  const ReflectionRegion& Region;
+  const PhaseTranslations& Translations;
+  const PhaseRecord& Record;
+
+  void operator()(int h, int k, int l) const {
+    const int index = RegionIndex(Region, h, k, l);
+    for (int j = 0; j < Translations.Count; ++j) {
+      const Vec3& t = Translations.T[static_cast<std::size_t>(j)];
+      Record(index, PositiveRemainder(h * t[0] + k * t[1] + l * t[2], STBF));
+    }
+  }
+};
+
+// The same over the whole region (the identity, or the inversion stored as an
+// operation): the phase advances by a fixed step along l.
+void RecordWholeRegion(const ReflectionRegion& region, const PhaseTranslations& translations,
+                       const PhaseRecord& record) {
+  for (int j = 0; j < translations.Count; ++j) {
+    const Vec3& t = translations.T[static_cast<std::size_t>(j)];
+    int index = 0;
+    for (int h = region.MinH; h < RegionSide; ++h)
+      for (int k = region.MinK; k < RegionSide; ++k) {
+        int p = PositiveRemainder(h * t[0] + k * t[1] + region.MinL * t[2], STBF);
+        for (int l = region.MinL; l < RegionSide; ++l, ++index) {
+          record(index, p);
+          p += t[2];
+          if (p >= STBF) p -= STBF;
+        }
+      }
+  }
+}
+
+// Calls visit on every reflection h of the region with h M = 0, M not zero.
+template <typename Visit>
+void ForEachInKernel(const RotMx& M, const ReflectionRegion& region, const Visit& visit) {
+  const std::array<Vec3, 3> columns = {Column(M, 0), Column(M, 1), Column(M, 2)};
+  const std::array<int, 3> minima = {region.MinH, region.MinK, region.MinL};
+  if (RotationDeterminant(M) != 0) {
+    visit(0, 0, 0);
+    return;
+  }
+  // Rank two: the reflections on the line orthogonal to two independent columns.
+  for (int a = 0; a < 3; ++a) {
+    const Vec3 d = Cross(columns[a], columns[(a + 1) % 3]);
+    if (IsZero(d)) continue;
+    const int g = Gcd(Gcd(d[0], d[1]), d[2]);
+    const Vec3 step = {d[0] / g, d[1] / g, d[2] / g};
+    for (int t = -RegionMaxIndex; t <= RegionMaxIndex; ++t) {
+      const Vec3 h = {t * step[0], t * step[1], t * step[2]};
+      if (InRange(h[0], minima[0]) && InRange(h[1], minima[1]) && InRange(h[2], minima[2]))
+        visit(h[0], h[1], h[2]);
+    }
+    return;
+  }
+  // Rank one: the plane orthogonal to the one direction of the columns; the
+  // index with the smallest nonzero coefficient is solved for.
+  const Vec3& c = !IsZero(columns[0]) ? columns[0] : !IsZero(columns[1]) ? columns[1] : columns[2];
+  int q = -1;
+  for (int i = 2; i >= 0; --i)
+    if (c[i] != 0 && (q < 0 || std::abs(c[i]) < std::abs(c[q]))) q = i;
+  const int u = (q + 1) % 3;
+  const int v = (q + 2) % 3;
+  const bool unit = std::abs(c[q]) == 1;
+  for (int x = minima[u]; x < RegionSide; ++x)
+    for (int y = minima[v]; y < RegionSide; ++y) {
+      const int rest = -(x * c[u] + y * c[v]);
+      if (!unit && rest % c[q] != 0) continue;
+      Vec3 h{};
+      h[u] = x;
+      h[v] = y;
+      h[q] = unit ? rest * c[q] : rest / c[q];
+      if (InRange(h[q], minima[q])) visit(h[0], h[1], h[2]);
+    }
+}
+
+}  // namespace
+
+int RegionSize(const ReflectionRegion& region) {
+  return Side(region.MinH) * Side(region.MinK) * Side(region.MinL);
+}
+
+void FindRegionAbsences(const Tolvex& group, const ReflectionRegion& region, RegionAbsences& out) {
+  // The phase restrictions are collected only when the inversion is not
+  // implied; with it every turned-over reflection with a phase shift is absent.
+  std::array<signed char, RegionMaxSize> restriction;
+  if (group.CentricCode != -1) restriction.fill(-1);
+  RegionBits inconsistent{};
+  out.Absent = RegionBits{};
+  for (int i = 0; i < group.ListSize; ++i) {
+    const RTMx& S = group.ListSeitzMx[i];
+    for (const int sign : {1, -1}) {
+      // A fixed reflection with a phase shift is absent; so is one turned over
+      // when the inversion is implied at the origin, as their product fixes it.
+      const bool marksAbsences = sign > 0 || group.CentricCode == -1;
+      const PhaseTranslations translations = TranslationsOf(*group.Lattice, S.T, marksAbsences);
+      if (translations.Count == 0) continue;
+      RotMx M = S.R;
+      for (int d = 0; d < 9; d += 4) M[d] -= sign;
+      const PhaseRecord record{marksAbsences, out, restriction, inconsistent};
+      if (M == RotMx{})
+        RecordWholeRegion(region, translations, record);
+      else
+        ForEachInKernel(M, region, PhaseVisit{region, translations, record});
+    }
+  }
+  out.FirstInconsistent = -1;
+  for (std::size_t w = 0; w < inconsistent.size(); ++w) {
+    const std::uint64_t present = inconsistent[w] & ~out.Absent[w];
+    if (present == 0) continue;
+    int bit = 0;
+    while ((present >> bit & 1u) == 0) ++bit;
+    out.FirstInconsistent = static_cast<int>(64 * w) + bit;
+    break;
+  }
+}
+
+}  // namespace tolvex

@@ -1,0 +1,77 @@
+// The index of stored operations by rotation part: it must answer membership exactly
+// as a scan of the whole list does, for every lattice and either kind of list.
+#include "group/rotation_index.h"
+
+#include <gtest/gtest.h>
+
+#include "core/status.h"
+#include "support/group_record.h"
+
+namespace tolvex {
+namespace {
+
+using testing::GroupRecord;
+using testing::GroupTest;
+
+bool ScanFinds(const Tolvex& group, const LatticeTr& lattice, const RTMx& M) {
+  for (int k = 0; k < group.ListSize; ++k)
+    if (CompareModLattice(lattice, M, group.ListSeitzMx[k]) == 0) return true;
+  return false;
+}
+
+class RotationIndexTest : public GroupTest {};
+
+// Every product of two stored operations, and the same with its translation
+// moved by a twelfth or by half a cell, is looked up both ways, modulo the
+// primitive lattice (a full list) and the group's own (a compact list).
+TEST_F(RotationIndexTest, AnswersAsAScanOfTheList) {
+  for (const char* hall : {"-F 4 2 3", "-I 4bd 2c 3", " R 3 2\"", " P 61 2 (0 0 -1)", "-C 2yc"}) {
+    for (const int expandMode : {0, 1}) {
+      SCOPED_TRACE(::testing::Message() << hall << " ExpandMode " << expandMode);
+      GroupRecord record(expandMode);
+      ASSERT_GE(record.Parse(hall, status), 0);
+      ASSERT_FALSE(Failed(status)) << status.Message;
+      const Tolvex& g = record.Group;
+      RotationIndex index;
+      BuildRotationIndex(g, index);
+      int found = 0;
+      for (const LatticeTr* lattice : {&PrimitiveLattice(), g.Lattice}) {
+        for (int a = 0; a < g.ListSize; ++a)
+          for (int b = 0; b < g.ListSize; ++b) {
+            const RTMx product = SeitzProduct(g.ListSeitzMx[a], g.ListSeitzMx[b]);
+            for (const Vec3& move : {Vec3{0, 0, 0}, Vec3{1, 0, 0}, Vec3{6, 6, 6}}) {
+              RTMx M = product;
+              for (int i = 0; i < 3; ++i) M.T[i] = PositiveRemainder(M.T[i] + move[i], STBF);
+              const bool expected = ScanFinds(g, *lattice, M);
+              found += expected;
+              ASSERT_EQ(IsStoredModLattice(g, index, *lattice, M), expected)
+                  << "operations " << a << " and " << b;
+            }
+          }
+      }
+      EXPECT_GT(found, 0);
+    }
+  }
+}
+
+// Operations appended after the index was built are found once it is updated,
+// and by the scan of the unindexed tail before that.
+TEST_F(RotationIndexTest, FollowsTheListAsItGrows) {
+  GroupRecord record(0);
+  ASSERT_GE(record.Parse("-P 4 2 3", status), 0);
+  Tolvex& g = record.Group;
+  const int size = g.ListSize;
+  g.ListSize = 1;
+  RotationIndex index;
+  BuildRotationIndex(g, index);
+  g.ListSize = size;
+  for (int k = 0; k < size; ++k)
+    EXPECT_TRUE(IsStoredModLattice(g, index, PrimitiveLattice(), g.ListSeitzMx[k])) << k;
+  UpdateRotationIndex(g, index);
+  EXPECT_EQ(index.Indexed, size);
+  for (int k = 0; k < size; ++k)
+    EXPECT_TRUE(IsStoredModLattice(g, index, PrimitiveLattice(), g.ListSeitzMx[k])) << k;
+}
+
+}  // namespace
+}  // namespace tolvex
