@@ -165,6 +165,14 @@ RegionBits SeminvariantReflections(const OriginShiftSummary& shifts, const Refle
   for (unsigned p = 1; p < 8; ++p)
     if ((shifts.FreePatterns >> p & 1u) != 0) free[static_cast<std::size_t>(freeCount++)] = p;
 
+  // l modulo 4 and 3 along a run of l.
+  std::array<int, 2 * RegionMaxIndex + 1> lQuarter{};
+  std::array<int, 2 * RegionMaxIndex + 1> lThird{};
+  for (int l = region.MinL; l <= RegionMaxIndex; ++l) {
+    lQuarter[static_cast<std::size_t>(l - region.MinL)] = Reduced(l, 4);
+    lThird[static_cast<std::size_t>(l - region.MinL)] = Reduced(l, 3);
+  }
+
   RegionBits bits{};
   int index = 0;
   for (int h = region.MinH; h <= RegionMaxIndex; ++h)
@@ -173,8 +181,9 @@ RegionBits SeminvariantReflections(const OriginShiftSummary& shifts, const Refle
       const int thirdRow = (Reduced(h, 3) * 3 + Reduced(k, 3)) * 3;
       for (int l = region.MinL; l <= RegionMaxIndex; ++l, ++index) {
         // The phase changes by h.s turns; it must be a whole number of turns.
-        if (!shifts.QuarterPhaseKept[static_cast<std::size_t>(quarterRow + Reduced(l, 4))] ||
-            !shifts.ThirdPhaseKept[static_cast<std::size_t>(thirdRow + Reduced(l, 3))])
+        const std::size_t run = static_cast<std::size_t>(l - region.MinL);
+        if (!shifts.QuarterPhaseKept[static_cast<std::size_t>(quarterRow + lQuarter[run])] ||
+            !shifts.ThirdPhaseKept[static_cast<std::size_t>(thirdRow + lThird[run])])
           continue;
         bool cancels = true;
         for (int f = 0; f < freeCount && cancels; ++f) {

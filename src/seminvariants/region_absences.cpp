@@ -97,14 +97,33 @@ struct PhaseVisit {
 // operation): the phase advances by a fixed step along l.
 void RecordWholeRegion(const ReflectionRegion& region, const PhaseTranslations& translations,
                        const PhaseRecord& record) {
+  const int width = RegionSide - region.MinL;
   for (int j = 0; j < translations.Count; ++j) {
     const Vec3& t = translations.T[static_cast<std::size_t>(j)];
+    // Marking absences only, a run of l is marked at once: by the phase at its
+    // start, the reflections of the run whose phase is shifted.
+    std::array<std::uint64_t, STBF> shiftedRun{};
+    if (record.MarksAbsences) {
+      for (int start = 0; start < STBF; ++start) {
+        int p = start;
+        for (int l = 0; l < width; ++l) {
+          if (p != 0) shiftedRun[static_cast<std::size_t>(start)] |= std::uint64_t{1} << l;
+          p += t[2];
+          if (p >= STBF) p -= STBF;
+        }
+      }
+    }
     int index = 0;
     for (int h = region.MinH; h < RegionSide; ++h)
-      for (int k = region.MinK; k < RegionSide; ++k) {
-        int p = PositiveRemainder(h * t[0] + k * t[1] + region.MinL * t[2], STBF);
-        for (int l = region.MinL; l < RegionSide; ++l, ++index) {
-          record(index, p);
+      for (int k = region.MinK; k < RegionSide; ++k, index += width) {
+        const int start = PositiveRemainder(h * t[0] + k * t[1] + region.MinL * t[2], STBF);
+        if (record.MarksAbsences) {
+          SetBits(record.Out.Absent, index, shiftedRun[static_cast<std::size_t>(start)]);
+          continue;
+        }
+        int p = start;
+        for (int l = 0; l < width; ++l) {
+          record(index + l, p);
           p += t[2];
           if (p >= STBF) p -= STBF;
         }
@@ -143,10 +162,11 @@ void ForEachInKernel(const RotMx& M, const ReflectionRegion& region, const Visit
   const int u = (q + 1) % 3;
   const int v = (q + 2) % 3;
   const bool unit = std::abs(c[q]) == 1;
+  const bool two = std::abs(c[q]) == 2;
   for (int x = minima[u]; x < RegionSide; ++x)
     for (int y = minima[v]; y < RegionSide; ++y) {
       const int rest = -(x * c[u] + y * c[v]);
-      if (!unit && rest % c[q] != 0) continue;
+      if (!unit && (two ? (rest & 1) != 0 : rest % c[q] != 0)) continue;
       Vec3 h{};
       h[u] = x;
       h[v] = y;

@@ -28,11 +28,16 @@ constexpr int RegionWordCount = (RegionMaxSize + 63) / 64;
 // reflection at position i.
 using RegionBits = std::array<std::uint64_t, RegionWordCount>;
 
-constexpr bool HasBit(const RegionBits& bits, int index) {
-  return (bits[static_cast<std::size_t>(index / 64)] >> (index % 64) & 1u) != 0;
-}
 constexpr void SetBit(RegionBits& bits, int index) {
   bits[static_cast<std::size_t>(index / 64)] |= std::uint64_t{1} << (index % 64);
+}
+
+// Sets the bits of run (at most 64 of them) from position index on.
+constexpr void SetBits(RegionBits& bits, int index, std::uint64_t run) {
+  const std::size_t word = static_cast<std::size_t>(index / 64);
+  const int offset = index % 64;
+  bits[word] |= run << offset;
+  if (offset != 0 && word + 1 < bits.size()) bits[word + 1] |= run >> (64 - offset);
 }
 
 struct RegionAbsences {
