@@ -12,6 +12,7 @@
 #include "support/row_helpers.h"
 #include "symbols/reference_symbol_lookup.h"
 #include "symbols/symbol_lookup.h"
+#include "symbols/symbol_spelling.h"
 
 namespace tolvex {
 namespace {
@@ -28,7 +29,8 @@ bool SameAsReference(const std::string& symbol, const std::array<int, N>& conven
     Status fastStatus;
     const TabSgNameRow* fast = FindSettingRow(symbol.c_str(), convention, fastStatus);
     Status slowStatus;
-    const TabSgNameRow* slow = reference::FindSettingRow(symbol.c_str(), convention, slowStatus);
+    const TabSgNameRow* slow = FindRespelledRow(symbol.c_str(), convention,
+                                                reference::FindTabulatedRow, slowStatus);
     if (fast != slow || fastStatus.Message != slowStatus.Message) {
       ADD_FAILURE() << "\"" << symbol << "\" convention " << convention << ": " << RowKey(fast)
                     << " / " << RowKey(slow);
@@ -75,10 +77,13 @@ std::vector<std::string> Spellings(const std::string& name, bool withSuffixes) {
   return out;
 }
 
-// Every label of the row (the third too), its number and its Schoenflies
-// symbol, each alone and with the row's extension and other extensions.
+// Every label of the row (the third too), its number, its Schoenflies symbol
+// and its e-glide symbol, each alone and with the row's extension and others.
 std::vector<std::string> RowSpellings(const TabSgNameRow& row) {
   std::vector<std::string> names = {std::to_string(row.Number), "0" + std::to_string(row.Number)};
+  // The e-glide symbol of a row whose group has a double glide plane.
+  const std::string eGlide = EGlideSymbol(row);
+  if (!eGlide.empty()) names.push_back(eGlide);
   const std::string schoenflies = SchoenfliesName(row.Number);
   for (const std::string& s : {schoenflies, Replaced(schoenflies, '^', "_"),
                                Replaced(schoenflies, '^', "-"), Lower(schoenflies)})
@@ -119,14 +124,18 @@ TEST(SymbolLookupReferenceTest, SpellingsAtTheEdges) {
                            "P 1 2 1 1 1 1 1 1 1 1 1 1 1", "68:1 ba-c", "R-3:1", "R-3S",
                            "PnnnZ:2", "PnnnZ:1", "P21/ca", "P2a", "Pbnm", "Pnma:cab",
                            "Oh-3", "Oh 3", "Oh3", "C2h^5:b", "P-3m", "Fm3m", "Fm-3m", "Pn3n",
-                           "Im3", "P4/nmm:1", "P4/nmm:2", "P4/nmmZ", "R3m:r", "r-3m:H"};
+                           "Im3", "P4/nmm:1", "P4/nmm:2", "P4/nmmZ", "R3m:r", "r-3m:H",
+                           // Spellings of files: screw axes in parentheses, e glides.
+                           "P2(1)/c", "P 4(2)/m n m", "P2(1)2(1)2(1)", "P6(3)/mmc:1", "Cmce",
+                           "Cmme", "Ccce:1", "Ccce:2", "Aem2", "Aea2", "Ccme", "Aema", "Bmeb",
+                           "Cmce:ba-c", "P2(", "P2(1"};
   for (const char* symbol : symbols)
     if (!SameAsReference(symbol, AllConventions)) return;
 }
 
 TEST(SymbolLookupReferenceTest, RandomStrings) {
   // Mostly the letters, digits and marks of space-group symbols; now and then any byte.
-  constexpr const char* Alphabet = "PABCIRFpmnabcdehx0123456789-/:_ ^SZHR123-";
+  constexpr const char* Alphabet = "PABCIRFpmnabcdehx0123456789-/:_ ^SZHR123-()e";
   std::mt19937 random(20261222);
   const auto draw = [&random](int low, int high) {
     return std::uniform_int_distribution<int>(low, high)(random);

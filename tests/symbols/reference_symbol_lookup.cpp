@@ -215,7 +215,7 @@ int FindSchoenfliesNumber(const char* name) {
   return -1;
 }
 
-const TabSgNameRow* FindSettingRow(const char* symbol, int convention, Status& status) {
+const TabSgNameRow* FindTabulatedRow(const char* symbol, int convention, Status& status) {
   Query q;
   q.Convention = NormalizeConvention(convention);
   if (q.Convention == 0 || symbol == nullptr) return nullptr;

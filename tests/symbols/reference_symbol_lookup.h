@@ -8,7 +8,8 @@
 namespace tolvex {
 namespace reference {
 
-const TabSgNameRow* FindSettingRow(const char* symbol, int convention, Status& status);
+// The table's own spellings, as the respelling of symbols asks for them.
+const TabSgNameRow* FindTabulatedRow(const char* symbol, int convention, Status& status);
 int FindSchoenfliesNumber(const char* name);
 
 }  // namespace reference
