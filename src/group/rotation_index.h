@@ -9,24 +9,31 @@
 
 namespace tolvex {
 
-// Operations 0 up to Indexed - 1 of the list are in the index: chained by
-// rotation part from the bucket of its hash. The list may grow past the index
-// (beyond MaxGroupOperations), where membership falls back to a scan.
+// Operations 0 up to Indexed - 1 of the list are in the index: chained from
+// the bucket of the hash of their rotation part, or of their rotation and
+// translation together when ByTranslation is set. The list may grow past the
+// index (beyond MaxGroupOperations), where membership falls back to a scan.
 struct RotationIndex {
   static constexpr int BucketCount = 512;  // a power of two, well above 192
   std::array<std::int16_t, BucketCount> Head;  // -1 for an empty bucket
   std::array<std::int16_t, MaxGroupOperations> Next;
   int Indexed;
+  // A full list keeps the centring translations of an operation apart, so
+  // its operations are compared modulo the primitive lattice only: equal ones
+  // have equal translations, and the translation may be hashed as well.
+  bool ByTranslation;
 };
 
-// An index of the operations stored so far.
-void BuildRotationIndex(const Tolvex& group, RotationIndex& index);
+// An index of the operations stored so far; byTranslation only for lookups
+// modulo the primitive lattice.
+void BuildRotationIndex(const Tolvex& group, bool byTranslation, RotationIndex& index);
 
 // Takes in the operations appended to the list since the last call.
 void UpdateRotationIndex(const Tolvex& group, RotationIndex& index);
 
-// Whether some stored operation equals M modulo the lattice: what a scan of
-// the whole list with CompareModLattice would find.
+// Whether some stored operation equals M modulo the lattice (the primitive one
+// for an index by translation): what a scan of the whole list with
+// CompareModLattice would find.
 bool IsStoredModLattice(const Tolvex& group, const RotationIndex& index,
                         const LatticeTr& lattice, const RTMx& M);
 

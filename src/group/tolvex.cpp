@@ -183,7 +183,7 @@ int ExpandSeitzMx(Tolvex& group, const RTMx& S, Status& status) {
   // The operation was new: the products follow, many of them, each looked up
   // in an index of the list.
   RotationIndex index;
-  BuildRotationIndex(group, index);
+  BuildRotationIndex(group, group.ExpandMode == 0, index);
   int j = 1;
   for (;;) {
     const RTMx M = SeitzProduct(group.ListSeitzMx[j], group.ListSeitzMx[i]);
