@@ -79,7 +79,8 @@ def test_reflections_say_what_the_hkl_listing_says(symbol):
 
 @pytest.mark.parametrize("symbol, basis", [
     # A primitive cell of the C-centred lattice, twofold along its [1 1 0].
-    ("C2/m", ((Fraction(1, 2), Fraction(1, 2), 0), (Fraction(-1, 2), Fraction(1, 2), 0), (0, 0, 1))),
+    ("C2/m", ((Fraction(1, 2), Fraction(1, 2), 0), (Fraction(-1, 2), Fraction(1, 2), 0),
+              (0, 0, 1))),
     ("P21/c", ((1, 1, 0), (0, 1, 0), (0, 0, 1))),
     ("Pmmn:1", ((1, 0, 1), (1, 1, 0), (0, 0, 1))),
     ("I41/amd:2", ((1, 0, 0), (1, 1, 0), (0, 1, 1))),
@@ -89,8 +90,8 @@ def test_reflections_in_a_basis_without_named_axes_are_those_of_the_setting(symb
     # x = P x' + s the indices are h' = h P, so h' of the given basis is h' P^-1 there.
     setting = tolvex.lookup(symbol)
     shift = (Fraction(1, 4), Fraction(1, 6), Fraction(1, 2))
-    given = tolvex.from_operations(
-        [tolvex.Operation(*in_new_basis(basis, shift, pair(op))).triplet() for op in setting.operations])
+    moved = [in_new_basis(basis, shift, pair(op)) for op in setting.operations]
+    given = tolvex.from_operations([tolvex.Operation(*op).triplet() for op in moved])
     assert not given.has_named_axes
     back = inverse(basis)
     for hkl in [(h, k, l) for h in range(-2, 3) for k in range(-2, 3) for l in range(-2, 3)]:
