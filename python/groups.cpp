@@ -228,8 +228,8 @@ void bind_groups(py::module_& module) {
       .def_property_readonly("has_named_axes", &tolvex::has_named_axes,
                              "False for a group in a basis the classification does not know\n"
                              "(a primitive cell of a centred lattice, axes mixed): it then has\n"
-                             "no setting, unique axis or seminvariants, its lattice type is P\n"
-                             "and its centring vectors are its pure translations.")
+                             "no setting, unique axis or seminvariant vectors, its lattice type\n"
+                             "is P and its centring vectors are its pure translations.")
       .def_property_readonly(
           "point_group", [](const Group& self) { return std::string(get_name(self.point_group())); },
           "The point group as the listing names it, with its orientation (\"2/m\", \"321\").")
@@ -311,7 +311,8 @@ void bind_groups(py::module_& module) {
             return reflection_of(self, h, k, l).seminvariant;
           },
           py::arg("h"), py::arg("k"), py::arg("l"),
-          "Whether h k l is a structure seminvariant.")
+          "Whether h k l is a structure seminvariant; in a basis without named axes\n"
+          "the reflection is carried into the reference setting and tested there.")
       .def(
           "to_reference",
           &change_to_reference,
@@ -426,7 +427,7 @@ void bind_groups(py::module_& module) {
       "or one str of triplets separated by ';' or line ends. In a basis without\n"
       "named axes (a primitive cell of a centred lattice, axes mixed) the group's\n"
       "hall is the extended Hall symbol of its reference setting, it has no\n"
-      "setting, unique axis or seminvariants, and has_named_axes is False.\n"
+      "setting, unique axis or seminvariant vectors, and has_named_axes is False.\n"
       "Raises tolvex.Error with the command line's message for a triplet that\n"
       "cannot be read or operations that generate no space group.");
 }

@@ -133,8 +133,9 @@ TOLVEX_API Result<Group> find_group_from_hall(std::string_view hall_symbol);
 // in the given basis, the pure translations first and in an order that the
 // list given does not decide, its centring vectors are the translations of
 // those pure translations, its lattice type is P, and it names no unique axis
-// and has no seminvariants. Fails with the command line's message when the
-// operations generate no space group.
+// and has no seminvariant vectors (whether a reflection is a seminvariant is
+// still answered, in the reference setting). Fails with the command line's
+// message when the operations generate no space group.
 TOLVEX_API Result<Group> find_group_from_operations(const std::vector<Operation>& operations);
 
 // The same for coordinate triplets separated by ';' or line ends

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 
+#include "basis/change_of_basis.h"
 #include "basis/extended_hall_reader.h"
 #include "group/completion.h"
 #include "group/given_basis_record.h"
 #include "group/hall_parser.h"
 #include "group/operation_record.h"
 #include "output/extended_hall_writer.h"
+#include "seminvariants/seminvariants.h"
 
 namespace tolvex {
 
@@ -76,8 +78,17 @@ void StoreUnnamedBasis(const GivenGroup& given, Tolvex& scratch, Tolvex& record,
     if (!Failed(status)) RecordSgError(status, "Internal Error: Space Group not found");
     return;
   }
+  if (ComputeSiVectors(scratch, status) < 0) return;
   StoreGivenBasis(given.Group, scratch, record, status);
   if (Failed(status)) return;
+  // The record keeps no vectors of its own; a reflection is tested for
+  // seminvariance where the reference setting's vectors hold.
+  ReferenceSeminvariants& si = record.ReferenceSi;
+  si.VectorCount = scratch.SiVectorCount;
+  si.Vector = scratch.SiVector;
+  si.Modulus = scratch.SiModulus;
+  si.IndexMx = given.Reference.InvCBMx.R;
+  si.IndexFactor = CBRotBF;
   // The export for the visualisation module names the group by its Hall
   // symbol, when the extended one fits the record's field.
   if (given.HallSymbol.size() < record.HallSymbol.size())

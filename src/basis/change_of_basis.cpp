@@ -12,6 +12,16 @@ RTMx ConjugatedProduct(const RTMx& CBMx, const RTMx& SMx, const RTMx& InvCBMx) {
   return RTMxProduct(CBMx, right, CBRotBF, CBRotBF * CBTrBF);
 }
 
+bool DivideExactly(const RTMx& M, int rotationDivisor, int translationDivisor, RTMx& quotient) {
+  for (int r : M.R)
+    if (r % rotationDivisor != 0) return false;
+  for (int t : M.T)
+    if (t % translationDivisor != 0) return false;
+  for (int k = 0; k < 9; ++k) quotient.R[k] = M.R[k] / rotationDivisor;
+  for (int k = 0; k < 3; ++k) quotient.T[k] = M.T[k] / translationDivisor;
+  return true;
+}
+
 int ConjugateSMx(RTMx& result, const RTMx& CBMx, const RTMx& SMx, const RTMx& InvCBMx,
                  Status& status) {
   const RTMx product = ConjugatedProduct(CBMx, SMx, InvCBMx);

@@ -13,6 +13,10 @@ constexpr int CBTrBF = 72;
 // rotation part in 1/144, translation part in 1/864.
 RTMx ConjugatedProduct(const RTMx& CBMx, const RTMx& SMx, const RTMx& InvCBMx);
 
+// A product of pairs brought back to a scale: quotient = M divided entry by
+// entry, false (quotient untouched) when an entry is not divisible.
+bool DivideExactly(const RTMx& M, int rotationDivisor, int translationDivisor, RTMx& quotient);
+
 // result = CBMx SMx InvCBMx as an ordinary Seitz matrix: 0, or -1 with a message.
 int ConjugateSMx(RTMx& result, const RTMx& CBMx, const RTMx& SMx, const RTMx& InvCBMx,
                  Status& status);

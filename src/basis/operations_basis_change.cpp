@@ -1,5 +1,5 @@
 // Changes of basis of a group given as its operations: carrying every operation
-// into the new basis, inverting one change and chaining two.
+// into the new basis and inverting one change.
 #include "basis/operations_basis_change.h"
 
 #include <limits>
@@ -20,21 +20,6 @@ Vec3 Column(const RotMx& R, int j) { return {R[j], R[3 + j], R[6 + j]}; }
 
 bool FitsInt(long long value) {
   return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
-}
-
-bool DividesAll(const RTMx& M, int rotationDivisor, int translationDivisor) {
-  for (int r : M.R)
-    if (r % rotationDivisor != 0) return false;
-  for (int t : M.T)
-    if (t % translationDivisor != 0) return false;
-  return true;
-}
-
-RTMx DividedBy(const RTMx& M, int rotationDivisor, int translationDivisor) {
-  RTMx result{};
-  for (int k = 0; k < 9; ++k) result.R[k] = M.R[k] / rotationDivisor;
-  for (int k = 0; k < 3; ++k) result.T[k] = M.T[k] / translationDivisor;
-  return result;
 }
 
 }  // namespace
@@ -68,13 +53,14 @@ bool ChangeOperationsBasis(const OperationGroup& source, const RTMx& CBMx, const
   std::vector<RTMx> operations;
   for (const RTMx& S : source.Operations) {
     const RTMx product = ConjugatedProduct(CBMx, S, InvCBMx);
-    if (!DividesAll(product, ProductRotationScale, ProductTranslationScale / STBF)) {
+    RTMx carried{};
+    if (!DivideExactly(product, ProductRotationScale, ProductTranslationScale / STBF, carried)) {
       RecordSgError(status,
                     "Error: In the new basis an operation has no integer rotation part"
                     " or a translation that is not in twelfths");
       return false;
     }
-    operations.push_back(DividedBy(product, ProductRotationScale, ProductTranslationScale / STBF));
+    operations.push_back(carried);
   }
   // The old unit translations are lattice translations in the new basis too;
   // a new cell larger than the old one gets its centring from them.
@@ -108,21 +94,6 @@ bool InvertChangeOfBasis(const RTMx& CBMx, RTMx& InvCBMx) {
     result.T[k] = static_cast<int>(-turned[k] / CBRotBF);
   }
   InvCBMx = result;
-  return true;
-}
-
-bool ChainChangesOfBasis(const RTMx& firstCBMx, const RTMx& firstInvCBMx, const RTMx& secondCBMx,
-                         const RTMx& secondInvCBMx, RTMx& CBMx, RTMx& InvCBMx) {
-  if (!IsWithinChangeOfBasisBounds(firstCBMx, firstInvCBMx) ||
-      !IsWithinChangeOfBasisBounds(secondCBMx, secondInvCBMx))
-    return false;
-  // Products of two pairs have rotations in 1/144 and translations in 1/864.
-  const RTMx forward = RTMxProduct(secondCBMx, firstCBMx, CBRotBF, 0);
-  const RTMx backward = RTMxProduct(firstInvCBMx, secondInvCBMx, CBRotBF, 0);
-  if (!DividesAll(forward, CBRotBF, CBRotBF) || !DividesAll(backward, CBRotBF, CBRotBF))
-    return false;
-  CBMx = DividedBy(forward, CBRotBF, CBRotBF);
-  InvCBMx = DividedBy(backward, CBRotBF, CBRotBF);
   return true;
 }
 

@@ -1,5 +1,5 @@
 // Changes of basis of a group given as its operations: carrying every operation
-// into the new basis, inverting one change and chaining two.
+// into the new basis and inverting one change.
 #pragma once
 
 #include "core/seitz.h"
@@ -33,10 +33,5 @@ bool ChangeOperationsBasis(const OperationGroup& source, const RTMx& CBMx, const
 // none there (a singular matrix, entries finer than twelfths and 72nds, or
 // entries beyond the range of int).
 bool InvertChangeOfBasis(const RTMx& CBMx, RTMx& InvCBMx);
-
-// The change `second` after `first`, the pair as a whole; false when a pair
-// lies beyond the bounds or the product is finer than twelfths and 72nds.
-bool ChainChangesOfBasis(const RTMx& firstCBMx, const RTMx& firstInvCBMx, const RTMx& secondCBMx,
-                         const RTMx& secondInvCBMx, RTMx& CBMx, RTMx& InvCBMx);
 
 }  // namespace tolvex

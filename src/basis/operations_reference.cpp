@@ -2,6 +2,7 @@
 // group in a basis the classification knows, completed, then the reference search.
 #include "basis/operations_reference.h"
 
+#include "basis/basis_composition.h"
 #include "basis/change_of_basis.h"
 #include "basis/conventional_basis.h"
 #include "basis/operations_basis_change.h"

@@ -13,7 +13,8 @@ namespace tolvex {
 // are the inversion partners), and with what does not depend on the basis
 // taken from the completed record of the same group in a known basis: point
 // group, crystal system, order of the point group. The record names no axis,
-// carries no seminvariants and keeps no classification of its rotations.
+// carries no seminvariant vectors of its own and keeps no classification of
+// its rotations.
 void StoreGivenBasis(const OperationGroup& given, const Tolvex& classified, Tolvex& record,
                      Status& status);
 

@@ -99,6 +99,7 @@ Tolvex& ClearTolvex(Tolvex& group) {
   group.TabSgName = nullptr;
   group.CentringMx = nullptr;
   group.SiVectorCount = -1;
+  group.ReferenceSi.VectorCount = -1;
   return group;
 }
 

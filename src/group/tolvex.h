@@ -15,6 +15,19 @@ namespace tolvex {
 constexpr int MaxLenHallSymbol = 39;  // the HallSymbol field holds 40 characters
 constexpr int MaxGroupOperations = 192;
 
+// Seminvariance is a property of a reflection and the group, whatever the
+// basis; a basis without named axes has no vectors of its own, so the
+// reflection is carried into the reference setting and tested there.
+struct ReferenceSeminvariants {
+  int VectorCount;  // -1 in a named basis, where the record's own vectors apply
+  std::array<Vec3, 3> Vector;
+  Vec3 Modulus;
+  // The indices in the reference basis are h IndexMx / IndexFactor (indices
+  // go with the inverse of the coordinates' change of basis).
+  RotMx IndexMx;
+  int IndexFactor;
+};
+
 struct Tolvex {
   int ExpandMode;       // 0 full list, > 0 compact list, < 0 generators only
   int CentricCode;      // 0 no inversion at the origin known; 1 stored; -1 implied
@@ -41,6 +54,7 @@ struct Tolvex {
   int SiVectorCount;  // -1 when not computed
   std::array<Vec3, 3> SiVector;
   Vec3 SiModulus;
+  ReferenceSeminvariants ReferenceSi;
 };
 
 // Resets every field but ListCapacity, ListSeitzMx and ListRotMxInfo.

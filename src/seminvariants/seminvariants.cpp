@@ -79,7 +79,18 @@ void ReflectionIndexBounds(const Tolvex& group, int maxK, int maxL, int& minH, i
 }
 
 int SatisfiesSiVectors(const Tolvex& group, int h, int k, int l) {
-  return SatisfiesVectors(group.SiVectorCount, group.SiVector, group.SiModulus, h, k, l) ? 1 : 0;
+  const ReferenceSeminvariants& reference = group.ReferenceSi;
+  if (reference.VectorCount < 0)
+    return SatisfiesVectors(group.SiVectorCount, group.SiVector, group.SiModulus, h, k, l) ? 1 : 0;
+  const Vec3 scaled = IndicesTimesRotation(h, k, l, reference.IndexMx);
+  const int f = reference.IndexFactor;
+  // Indices that are not whole in the reference basis name no reflection of
+  // the lattice: the lattice extinguishes it, and it has no phase to keep.
+  if (f <= 0 || scaled[0] % f != 0 || scaled[1] % f != 0 || scaled[2] % f != 0) return 0;
+  return SatisfiesVectors(reference.VectorCount, reference.Vector, reference.Modulus,
+                          scaled[0] / f, scaled[1] / f, scaled[2] / f)
+             ? 1
+             : 0;
 }
 
 int ComputeSiVectors(Tolvex& group, Status& status) {

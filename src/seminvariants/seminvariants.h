@@ -18,6 +18,8 @@ int ComputeSiVectors(Tolvex& group, Status& status);
 int TestSystematicAbsence(const Tolvex& group, int h, int k, int l, int* restrictedPhase,
                           Status& status);
 void ReflectionIndexBounds(const Tolvex& group, int maxK, int maxL, int& minH, int& minK, int& minL);
+// 1 when h k l is a structure seminvariant: by the record's own vectors, or in
+// a basis without named axes by those of the reference setting; else 0.
 int SatisfiesSiVectors(const Tolvex& group, int h, int k, int l);
 
 }  // namespace tolvex

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -390,6 +391,104 @@ TEST(OperationList, ExportsOfAnUnnamedBasisRegenerateTheGroup) {
   EXPECT_EQ(LineStartingWith(Description(r), "LATT"), "LATT -1");
   EXPECT_EQ(tolvex_cli::Closure(cards), ListedGroup(listed));
   EXPECT_EQ(ListedGroup(listed).size(), 48u);
+}
+
+// One line of the verbose hkl listing: absent or present, the multiplicity,
+// the restricted phase in twelfths (-1 for none) and the s.i. mark.
+struct ListedReflection {
+  bool Absent;
+  int Multiplicity;
+  int Phase;
+  bool Seminvariant;
+};
+
+std::map<Vec3, ListedReflection> ListedReflections(const std::string& description) {
+  std::map<Vec3, ListedReflection> listed;
+  bool inside = false;
+  for (const std::string& line : SplitLines(description)) {
+    if (line == ">Begin hklList" || line == ">End hklList") {
+      inside = line == ">Begin hklList";
+      continue;
+    }
+    if (!inside) continue;
+    Vec3 h{};
+    ListedReflection r{false, 0, -1, false};
+    EXPECT_EQ(std::sscanf(line.c_str() + 1, "%d %d %d %d", &h[0], &h[1], &h[2], &r.Multiplicity), 4)
+        << line;
+    r.Absent = line.find('(') != std::string::npos;
+    const std::size_t phase = line.find("/12");
+    if (phase != std::string::npos) r.Phase = std::stoi(line.substr(phase - 2, 2));
+    r.Seminvariant = line.find("s.i.") != std::string::npos;
+    listed[h] = r;
+  }
+  return listed;
+}
+
+int Dot(const Vec3& a, const Vec3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+
+int Twelfths(int n) { return ((n % 12) + 12) % 12; }
+
+// What the symmetry says of a reflection does not depend on the basis it is
+// written in: every reflection of the listing of a table setting in a random
+// basis (mostly one without named axes) agrees with the corresponding one of
+// the setting's own listing, or with one equivalent to it there. Indices go
+// with the inverse of the coordinates: with x' = Q (x + s), h = h' Q; the
+// phase of h' is that of h plus 2 pi h.s, and that of h R is that of h less
+// 2 pi h.t for an operation (R, t) of the group.
+TEST(OperationList, ReflectionsAgreeWithTheTableSettingInAnyBasis) {
+  std::mt19937 random(20261223);
+  for (const tolvex::TabSgNameRow& row : tolvex::SettingRows()) {
+    SCOPED_TRACE(tolvex::RowKey(&row) + " " + row.HallSymbol);
+    const OpSet table = GroupOfHallSymbol(row.HallSymbol);
+    const tolvex_cli::Centring* centring = tolvex_cli::CentringOfHallSymbol(row.HallSymbol);
+    ASSERT_NE(centring, nullptr);
+    const CoordinateChange change = RandomChange(random, *centring);
+    std::vector<std::string> triplets;
+    for (const SeitzOp& op : table) triplets.push_back(TripletText(Transformed(op, change)));
+    const std::string list = Joined(triplets, ";");
+    SCOPED_TRACE(list);
+    const CliResult given = RunCli({"-Ops", list, "-v", "-hklList"});
+    ASSERT_EQ(given.Status, 0) << given.Err;
+    const std::map<Vec3, ListedReflection> own =
+        ListedReflections(Description(RunCli({"-Hall", row.HallSymbol, "-v", "-hklList"})));
+    bool anyCompared = false;
+    for (const auto& [hGiven, reflection] : ListedReflections(Description(given))) {
+      Vec3 h{};
+      for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) h[j] += hGiven[i] * change.Q[3 * i + j];
+      // The first equivalent of h, h R or -h R, that the setting's own listing holds.
+      for (const SeitzOp& op : table) {
+        Vec3 hR{};
+        for (int j = 0; j < 3; ++j)
+          for (int i = 0; i < 3; ++i) hR[j] += h[i] * op.R[3 * i + j];
+        const int signs[] = {1, -1};
+        const std::map<Vec3, ListedReflection>::const_iterator found = [&] {
+          for (int sign : signs) {
+            const auto at = own.find({sign * hR[0], sign * hR[1], sign * hR[2]});
+            if (at != own.end()) return at;
+          }
+          return own.end();
+        }();
+        if (found == own.end()) continue;
+        const int sign = found->first == hR ? 1 : -1;
+        const ListedReflection& expected = found->second;
+        SCOPED_TRACE(std::to_string(hGiven[0]) + " " + std::to_string(hGiven[1]) + " " +
+                     std::to_string(hGiven[2]));
+        EXPECT_EQ(reflection.Absent, expected.Absent);
+        EXPECT_EQ(reflection.Multiplicity, expected.Multiplicity);
+        if (!reflection.Absent) {
+          EXPECT_EQ(reflection.Seminvariant, expected.Seminvariant);
+          const int phase = expected.Phase < 0 ? -1
+                                               : Twelfths(sign * expected.Phase + 2 * Dot(h, op.T) +
+                                                          2 * Dot(h, change.Shift));
+          EXPECT_EQ(reflection.Phase, phase);
+        }
+        anyCompared = true;
+        break;
+      }
+    }
+    EXPECT_TRUE(anyCompared);
+  }
 }
 
 }  // namespace

@@ -1,14 +1,20 @@
-// The engine over all 530 settings from many threads at once in one process:
-// every result must be the one that a single thread computes.
+// The engine over all 530 settings, from their table rows and as operation lists
+// in other bases, from many threads at once: every result must be one thread's.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstdio>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "api/given_group.h"
 #include "basis/change_of_basis.h"
+#include "basis/conventional_basis.h"
+#include "basis/extended_hall_reader.h"
+#include "basis/operations_basis_change.h"
+#include "basis/operations_reference.h"
 #include "basis/reference_search.h"
 #include "output/export_formats.h"
 #include "output/group_listing.h"
@@ -17,6 +23,7 @@
 #include "seminvariants/seminvariants.h"
 #include "support/capture.h"
 #include "support/group_record.h"
+#include "support/random_basis.h"
 #include "support/row_helpers.h"
 #include "symbols/symbol_lookup.h"
 
@@ -27,6 +34,77 @@ using testing::Capture;
 using testing::GroupRecord;
 
 constexpr int ThreadCount = 8;
+
+// Marks the failure of a step on an operation list: none may fail.
+constexpr const char* OtherBasisMark = "in another basis:";
+
+void PrintOperations(const OperationGroup& group, std::FILE* out) {
+  std::fprintf(out, "%d operations\n", static_cast<int>(group.Operations.size()));
+  for (const RTMx& S : group.Operations) {
+    for (int r : S.R) std::fprintf(out, " %d", r);
+    std::fprintf(out, " | %d %d %d\n", S.T[0], S.T[1], S.T[2]);
+  }
+}
+
+// The setting's operation list carried into another basis, drawn from the
+// row's key so that every thread draws the same one, and what the engine
+// makes of it: closure, conventional basis, reference, the description with
+// its extended Hall symbol, and the listings in the given basis.
+void DescribeInOtherBasis(const TabSgNameRow& row, const RotMx& centringMx, std::FILE* out) {
+  const auto step = [out](const char* name, auto&& run) {
+    Status status;
+    run(status);
+    if (Failed(status))
+      std::fprintf(out, "%s %s failed: %s\n", OtherBasisMark, name, status.Message.c_str());
+  };
+  const std::string key = RowKey(&row);
+  std::seed_seq seeds(key.begin(), key.end());
+  std::mt19937 random(seeds);
+  OperationGroup table;
+  OperationGroup given;
+  step("given basis", [&](Status& status) {
+    ReadExtendedHallSymbol(row.HallSymbol, table, status);
+    if (Failed(status)) return;
+    RTMx CBMx{};
+    RTMx InvCBMx{};
+    if (!testing::MakeRandomChange(random, centringMx, CBMx, InvCBMx))
+      RecordSgError(status, "no change of basis drawn");
+    else if (ChangeOperationsBasis(table, CBMx, InvCBMx, given, status))
+      WriteChangeOfBasis(CBMx, InvCBMx, 0, out, status);
+  });
+  OperationGroup closed;
+  step("closure", [&](Status& status) {
+    if (CloseOperations(given.Operations, closed, status)) PrintOperations(closed, out);
+  });
+  step("conventional basis", [&](Status& status) {
+    ConventionalBasis conventional;
+    if (FindConventionalBasis(closed, conventional, status))
+      WriteChangeOfBasis(conventional.CBMx, conventional.InvCBMx, 0, out, status);
+  });
+  step("operations reference", [&](Status& status) {
+    OperationsReference reference;
+    if (FindReferenceOfOperations(closed, reference, status)) {
+      std::fprintf(out, "reference %s\n", RowKey(reference.ReferenceRow).c_str());
+      WriteChangeOfBasis(reference.CBMx, reference.InvCBMx, 0, out, status);
+    }
+  });
+  GivenGroup described;
+  step("description", [&](Status& status) {
+    if (DescribeGivenGroup(given.Operations, described, status))
+      std::fprintf(out, "%s %s\n", described.UnnamedBasis ? "extended" : "Hall",
+                   described.HallSymbol.c_str());
+  });
+  if (!described.UnnamedBasis) return;
+  GroupRecord scratch;
+  GroupRecord record;
+  step("given listing", [&](Status& status) {
+    StoreUnnamedBasis(described, scratch.Group, record.Group, status);
+    if (Failed(status)) return;
+    WriteUnnamedBasisListing(record.Group, 1, 1, out, status);
+    PutAllXYZ(record.Group, out, status);
+    Simple_hklList(record.Group, 4, 4, 4, 1, out, status);
+  });
+}
 
 // Everything the engine says about one setting: each step with a status of
 // its own, so that a failing export (Shelx and a reverse setting) leaves the
@@ -74,6 +152,7 @@ std::string Describe(const TabSgNameRow& row) {
         CompleteTolvex(carried.Group, status);
       std::fprintf(out, "carried %s\n", carried.Group.HallSymbol.data());
     });
+    DescribeInOtherBasis(row, *group.CentringMx, out);
   });
 }
 
@@ -91,6 +170,10 @@ std::vector<std::string> DescribeAll(std::size_t first) {
 TEST(Concurrency, AllSettingsFromEightThreadsMatchOneThread) {
   const std::vector<std::string> expected = DescribeAll(0);
   ASSERT_EQ(expected.size(), 530u);
+  const TableRows<TabSgNameRow> rows = SettingRows();
+  for (std::size_t i = 0; i < expected.size(); ++i)
+    EXPECT_EQ(expected[i].find(OtherBasisMark), std::string::npos)
+        << RowKey(&rows[i]) << ":\n" << expected[i];
 
   // The threads wait for one another and then start at rows spread over the
   // table, so that different settings are worked on at the same moment.
@@ -106,7 +189,6 @@ TEST(Concurrency, AllSettingsFromEightThreadsMatchOneThread) {
   }
   for (std::thread& thread : threads) thread.join();
 
-  const TableRows<TabSgNameRow> rows = SettingRows();
   for (int t = 0; t < ThreadCount; ++t) {
     ASSERT_EQ(results[t].size(), expected.size());
     int differing = 0;

@@ -5,6 +5,7 @@ from fractions import Fraction
 import pytest
 
 import tolvex
+from affine import inverse, in_new_basis, pair
 
 
 def test_absences_of_a_screw_axis_and_a_glide_plane():
@@ -74,3 +75,34 @@ def test_reflections_say_what_the_hkl_listing_says(symbol):
         expected = Fraction(int(phases[0][:-3]), 12) if phases else None
         assert reflection.restricted_phase == expected, line
         assert group.phase_restriction(h, k, l) == expected, line
+
+
+@pytest.mark.parametrize("symbol, basis", [
+    # A primitive cell of the C-centred lattice, twofold along its [1 1 0].
+    ("C2/m", ((Fraction(1, 2), Fraction(1, 2), 0), (Fraction(-1, 2), Fraction(1, 2), 0),
+              (0, 0, 1))),
+    ("P21/c", ((1, 1, 0), (0, 1, 0), (0, 0, 1))),
+    ("Pmmn:1", ((1, 0, 1), (1, 1, 0), (0, 0, 1))),
+    ("I41/amd:2", ((1, 0, 0), (1, 1, 0), (0, 1, 1))),
+])
+def test_reflections_in_a_basis_without_named_axes_are_those_of_the_setting(symbol, basis):
+    # Whatever the basis, the symmetry says the same of a reflection: with
+    # x = P x' + s the indices are h' = h P, so h' of the given basis is h' P^-1 there.
+    setting = tolvex.lookup(symbol)
+    shift = (Fraction(1, 4), Fraction(1, 6), Fraction(1, 2))
+    moved = [in_new_basis(basis, shift, pair(op)) for op in setting.operations]
+    given = tolvex.from_operations([tolvex.Operation(*op).triplet() for op in moved])
+    assert not given.has_named_axes
+    back = inverse(basis)
+    for hkl in [(h, k, l) for h in range(-2, 3) for k in range(-2, 3) for l in range(-2, 3)]:
+        there = [sum(hkl[i] * back[i][j] for i in range(3)) for j in range(3)]
+        assert all(Fraction(x).denominator == 1 for x in there)
+        there = [int(x) for x in there]
+        trace = (symbol, hkl, there)
+        assert given.is_absent(*hkl) == setting.is_absent(*there), trace
+        assert given.multiplicity(*hkl) == setting.multiplicity(*there), trace
+        if not given.is_absent(*hkl):
+            assert given.is_seminvariant(*hkl) == setting.is_seminvariant(*there), trace
+            assert (given.phase_restriction(*hkl) is None) == \
+                (setting.phase_restriction(*there) is None), trace
+

@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "basis/basis_composition.h"
 #include "basis/operations_basis_change.h"
 
 namespace tolvex {
