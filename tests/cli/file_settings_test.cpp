@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "support/cli_runner.h"
 #include "listed_groups.h"
 #include "support/row_helpers.h"
@@ -20,9 +22,11 @@ using tolvex_cli::SplitLines;
 
 namespace {
 
-// Writes the fixture under the test's temporary directory; returns its path.
+// Writes the fixture under the test's temporary directory, named after this
+// process so that test runs side by side never share a file; returns its path.
 std::string WriteFixture(const std::string& name, const std::string& text) {
-  const std::string path = ::testing::TempDir() + "tolvex_" + name;
+  const std::string path =
+      ::testing::TempDir() + "tolvex_" + std::to_string(getpid()) + "_" + name;
   std::ofstream(path, std::ios::binary) << text;
   return path;
 }
