@@ -119,6 +119,12 @@ void PrintListingLine(const TabSgNameRow& row, std::FILE* out) {
 
 }  // namespace
 
+int ListingConvention(int convention) {
+  if (convention == '1') return 'I';
+  if (convention > 0 && convention <= 0x7f) return std::toupper(convention);
+  return convention;
+}
+
 const char* PutLabel(const char* text, int blank, int* counter, std::FILE* out) {
   TextLine line = EmptyLine();
   const char* stop = AppendLabel(line, text, blank);
@@ -140,15 +146,11 @@ void PrintSettingRow(const TabSgNameRow& row, int columns, int blank, std::FILE*
   WriteLine(line, out);
 }
 
-void ListSettingsTable(int request, int convention, std::FILE* out) {
+void ComposeSettingsTable(int request, int convention, std::FILE* out) {
   if (request == -1)
     for (const char* line : ExtensionsHelp) std::fprintf(out, "%s\n", line);
 
-  if (convention == '1')
-    convention = 'I';
-  else if (convention > 0 && convention <= 0x7f)
-    convention = std::toupper(convention);
-
+  convention = ListingConvention(convention);
   const TabSgNameRow* held = nullptr;
   for (const TabSgNameRow& row : SettingRows()) {
     if (request != -1 && row.Number != request) continue;
@@ -163,7 +165,7 @@ void ListSettingsTable(int request, int convention, std::FILE* out) {
   }
 }
 
-void ListCIF(std::FILE* out, Status& status) {
+void ComposeCIF(std::FILE* out, Status& status) {
   std::fprintf(out, "data_ notation\n\n");
   std::fprintf(out, "loop_\n");
   for (const char* line : MonoclinicSettings) {

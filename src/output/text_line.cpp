@@ -22,8 +22,8 @@ void AppendText(TextLine& line, const char* text) {
 
 void AppendFormatted(TextLine& line, const char* format, int value) {
   const int room = TextLine::Capacity - line.Length;
-  const int written =
-      std::snprintf(line.Text.data() + line.Length, static_cast<std::size_t>(room) + 1, format, value);
+  const int written = std::snprintf(line.Text.data() + line.Length,
+                                    static_cast<std::size_t>(room) + 1, format, value);
   if (written > 0) line.Length += written < room ? written : room;
 }
 
