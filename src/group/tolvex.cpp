@@ -184,18 +184,6 @@ int IsLatticeTranslation(const LatticeTr& lattice, const Vec3& t) {
   return 0;
 }
 
-int CompareModLattice(const LatticeTr& lattice, const RTMx& A, const RTMx& B) {
-  if (!SameRotation(A.R, B.R)) return 1;
-  for (int k = 0; k < lattice.VectorCount; ++k) {
-    const Vec3& L = lattice.Vectors[k];
-    if (PositiveRemainder(L[0] + A.T[0], STBF) == B.T[0] &&
-        PositiveRemainder(L[1] + A.T[1], STBF) == B.T[1] &&
-        PositiveRemainder(L[2] + A.T[2], STBF) == B.T[2])
-      return 0;
-  }
-  return -1;
-}
-
 int ClassifyPureOperation(Tolvex& group, const RTMx& M, int upgrade) {
   const int diagonal = M.R[0];
   if (diagonal != 1 && diagonal != -1) return 0;
