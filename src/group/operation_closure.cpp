@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <set>
+#include <cstdint>
 #include <string>
+#include <unordered_set>
 
 #include "core/integer_lattice.h"
 #include "core/rotation_info.h"
@@ -24,6 +25,15 @@ OperationKey KeyOf(const RTMx& M) {
   return key;
 }
 
+// Membership is all the closure asks of its set of operations.
+struct KeyHash {
+  std::size_t operator()(const OperationKey& key) const {
+    std::uint32_t hash = 2166136261u;
+    for (const int entry : key) hash = (hash ^ static_cast<std::uint32_t>(entry)) * 16777619u;
+    return hash;
+  }
+};
+
 RTMx Reduced(const RTMx& M) {
   RTMx result = M;
   for (int& t : result.T) t = PositiveRemainder(t, STBF);
@@ -35,7 +45,7 @@ bool IsIdentity(const RotMx& R) { return R == IdentityRotMx; }
 // The operations found so far with an index for the membership test.
 struct ClosureState {
   OperationGroup& Group;
-  std::set<OperationKey> Known;
+  std::unordered_set<OperationKey, KeyHash> Known;
   std::vector<RTMx> Generators;
 };
 
