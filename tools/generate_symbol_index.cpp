@@ -6,31 +6,13 @@
 #include <vector>
 
 #include "data/setting_table.h"
+#include "source_literal.h"
 #include "symbols/extension.h"
 #include "symbols/symbol_keys.h"
 
 namespace {
 
 using namespace tolvex;
-
-// A C++ string literal of the text.
-std::string Literal(const char* text) {
-  std::string out = "\"";
-  for (const char* c = text; *c != '\0'; ++c) {
-    const unsigned char u = static_cast<unsigned char>(*c);
-    if (u == '"' || u == '\\') {
-      out += '\\';
-      out += *c;
-    } else if (u < 0x20 || u >= 0x7f) {
-      char octal[8];
-      std::snprintf(octal, sizeof octal, "\\%03o", u);
-      out += octal;
-    } else {
-      out += *c;
-    }
-  }
-  return out + "\"";
-}
 
 struct Entry {
   std::string Key;
@@ -99,13 +81,13 @@ int main(int argc, char** argv) {
                "namespace tolvex {\n\nnamespace {\n\n");
   std::fprintf(out, "constexpr LabelIndexEntry Labels[] = {\n");
   for (const Entry& e : labels)
-    std::fprintf(out, "    {%s, %d, %d},\n", Literal(e.Key.c_str()).c_str(), e.Value, e.Label);
+    std::fprintf(out, "    {%s, %d, %d},\n", SourceLiteral(e.Key).c_str(), e.Value, e.Label);
   std::fprintf(out, "};\n\nconstexpr HallIndexEntry Halls[] = {\n");
   for (const Entry& e : halls)
-    std::fprintf(out, "    {%s, %d},\n", Literal(e.Key.c_str()).c_str(), e.Value);
+    std::fprintf(out, "    {%s, %d},\n", SourceLiteral(e.Key).c_str(), e.Value);
   std::fprintf(out, "};\n\nconstexpr SchoenfliesIndexEntry Schoenflies[] = {\n");
   for (const Entry& e : schoenflies)
-    std::fprintf(out, "    {%s, %d},\n", Literal(e.Key.c_str()).c_str(), e.Value);
+    std::fprintf(out, "    {%s, %d},\n", SourceLiteral(e.Key).c_str(), e.Value);
   std::fprintf(out, "};\n\nconstexpr std::int16_t Rows[] = {\n");
   std::vector<int> start;
   int position = 0;

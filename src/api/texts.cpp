@@ -11,6 +11,7 @@
 #include "output/group_listing.h"
 #include "output/hkl_list.h"
 #include "output/symbol_printing.h"
+#include "output/table_listings.h"
 
 namespace tolvex {
 
@@ -85,13 +86,17 @@ Result<std::string> format_change_of_basis(const ChangeOfBasis& change, bool map
 Result<std::string> format_table(const TableListingOptions& options) {
   // The engine asks for the whole table with -1; a number outside 1..230 lists no row.
   const int request = options.number == 0 ? -1 : options.number < 0 ? 0 : options.number;
+  if (request == -1)
+    return WithoutExceptions([&]() -> Result<std::string> {
+      return WholeTableText(static_cast<char>(options.convention));
+    });
   return PlainText([&](std::FILE* out, Status&) {
     ListSettingsTable(request, static_cast<char>(options.convention), out);
   });
 }
 
 Result<std::string> format_cif_table() {
-  return PlainText([](std::FILE* out, Status& status) { ListCIF(out, status); });
+  return WithoutExceptions([]() -> Result<std::string> { return CifText(); });
 }
 
 }  // namespace tolvex

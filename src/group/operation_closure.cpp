@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <set>
+#include <cstdint>
 #include <string>
+#include <unordered_set>
 
 #include "core/integer_lattice.h"
 #include "core/rotation_info.h"
@@ -24,6 +25,15 @@ OperationKey KeyOf(const RTMx& M) {
   return key;
 }
 
+// Membership is all the closure asks of its set of operations.
+struct KeyHash {
+  std::size_t operator()(const OperationKey& key) const {
+    std::uint32_t hash = 2166136261u;
+    for (const int entry : key) hash = (hash ^ static_cast<std::uint32_t>(entry)) * 16777619u;
+    return hash;
+  }
+};
+
 RTMx Reduced(const RTMx& M) {
   RTMx result = M;
   for (int& t : result.T) t = PositiveRemainder(t, STBF);
@@ -35,7 +45,7 @@ bool IsIdentity(const RotMx& R) { return R == IdentityRotMx; }
 // The operations found so far with an index for the membership test.
 struct ClosureState {
   OperationGroup& Group;
-  std::set<OperationKey> Known;
+  std::unordered_set<OperationKey, KeyHash> Known;
   std::vector<RTMx> Generators;
 };
 
@@ -56,10 +66,15 @@ bool Admit(ClosureState& state, const RTMx& M, Status& status) {
 // Makes the group closed again after a new generator: every operation times
 // every generator, the products of new operations included. A finite set of
 // operations closed under right multiplication by the generators is the group.
-bool Close(ClosureState& state, Status& status) {
+// The first known operations were closed under the earlier generators: only
+// the new one can take them further.
+bool Close(ClosureState& state, std::size_t known, Status& status) {
+  const std::size_t newest = state.Generators.size() - 1;
   for (std::size_t i = 0; i < state.Group.Operations.size(); ++i) {
-    for (const RTMx& g : state.Generators) {
-      const RTMx product = SeitzProduct(state.Group.Operations[i], g);
+    for (std::size_t n = i < known ? newest : 0; n < state.Generators.size(); ++n) {
+      const RTMx product = SeitzProduct(state.Group.Operations[i], state.Generators[n]);
+      // Every operation known passed the test below when it came in.
+      if (state.Known.count(KeyOf(product)) != 0) continue;
       if (ProperRotationOrder(product.R) == 0) {
         RecordSgError(status,
                       "Error: The operations generate a rotation that is not crystallographic"
@@ -115,7 +130,7 @@ bool CloseOperations(const std::vector<RTMx>& operations, OperationGroup& group,
     const RTMx M = Reduced(operation);
     if (state.Known.count(KeyOf(M)) != 0) continue;
     state.Generators.push_back(M);
-    if (!Close(state, status)) return false;
+    if (!Close(state, state.Group.Operations.size(), status)) return false;
   }
   return true;
 }
@@ -136,7 +151,7 @@ std::vector<RTMx> GeneratorsOf(const OperationGroup& group) {
   for (const RTMx& M : candidates) {
     if (state.Known.count(KeyOf(M)) != 0) continue;
     state.Generators.push_back(M);
-    Close(state, unused);
+    Close(state, generated.Operations.size(), unused);
   }
   return state.Generators;
 }

@@ -2,8 +2,10 @@
 // generating every product, centring translations, the inversion, the origin shift.
 #include "group/tolvex.h"
 
+#include <array>
 #include <cstdlib>
 
+#include "group/operation_closure.h"
 #include "group/rotation_index.h"
 
 namespace tolvex {
@@ -77,6 +79,72 @@ int TakeCandidate(Tolvex& group, RotationIndex* index, const RTMx& M, Status& st
   return 0;
 }
 
+// The order of the group that the first count stored operations generate,
+// or -1 when it cannot be told cheaply: a translation outside the cell, a
+// product that is no crystallographic rotation, or more than MaxGroupOperations
+// operations. The operations are closed under right products with a growing
+// set of generators: a new generator is multiplied onto every operation found
+// so far, a new operation by every generator.
+int GeneratedGroupSize(const Tolvex& group, int count) {
+  for (int k = 0; k < count; ++k)
+    for (const int t : group.ListSeitzMx[k].T)
+      if (t < 0 || t >= STBF) return -1;
+  std::array<RTMx, MaxGroupOperations> storage;
+  Tolvex found;
+  found.ListSeitzMx = storage.data();
+  found.ListCapacity = MaxGroupOperations;
+  found.ListRotMxInfo = nullptr;
+  ClearTolvex(found);
+  found.ListSeitzMx[found.ListSize++] = RTMx{IdentityRotMx, {0, 0, 0}};
+  RotationIndex index;
+  BuildRotationIndex(found, true, index);
+  std::array<int, MaxGroupOperations> generators;
+  int generatorCount = 0;
+  // Adds M when it is new; false when the closure cannot be told.
+  auto admit = [&](const RTMx& M) {
+    if (IsStoredModLattice(found, index, PrimitiveLattice(), M)) return true;
+    if (found.ListSize >= MaxGroupOperations || ProperRotationOrder(M.R) == 0) return false;
+    found.ListSeitzMx[found.ListSize++] = M;
+    UpdateRotationIndex(found, index);
+    return true;
+  };
+  for (int k = 0; k < count; ++k) {
+    const RTMx& g = group.ListSeitzMx[k];
+    if (IsStoredModLattice(found, index, PrimitiveLattice(), g)) continue;
+    if (generatorCount == MaxGroupOperations) return -1;
+    generators[static_cast<std::size_t>(generatorCount++)] = k;
+    const int known = found.ListSize;
+    for (int e = 0; e < found.ListSize; ++e) {
+      const int first = e < known ? generatorCount - 1 : 0;
+      for (int n = first; n < generatorCount; ++n) {
+        const RTMx& generator = group.ListSeitzMx[generators[static_cast<std::size_t>(n)]];
+        if (!admit(SeitzProduct(found.ListSeitzMx[e], generator))) return -1;
+      }
+    }
+  }
+  return found.ListSize;
+}
+
+// The rest of the products of the closure once every operation of the group
+// is stored: only those that are a pure translation or inversion can still
+// change the record (its lattice, its centre) or fail, and they are taken in
+// the order the closure meets them. Operation j times operation i is one of
+// them when the rotation of j is plus or minus the inverse of that of i.
+int TakePureProducts(Tolvex& group, RotationIndex& index, int i, int j, Status& status) {
+  for (; i < group.ListSize; ++i, j = 1) {
+    // The rotations have determinant +-1: the adjugate is the inverse up to sign.
+    const RotMx inverse = RotationAdjugate(group.ListSeitzMx[i].R);
+    const RotMx negated = NegatedRotation(inverse);
+    for (; j <= i; ++j) {
+      const RotMx& R = group.ListSeitzMx[j].R;
+      if (!SameRotation(R, inverse) && !SameRotation(R, negated)) continue;
+      const RTMx M = SeitzProduct(group.ListSeitzMx[j], group.ListSeitzMx[i]);
+      if (TakeCandidate(group, &index, M, status) < 0) return -1;
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 Tolvex& ClearTolvex(Tolvex& group) {
@@ -115,18 +183,6 @@ int IsLatticeTranslation(const LatticeTr& lattice, const Vec3& t) {
       return 1;
   }
   return 0;
-}
-
-int CompareModLattice(const LatticeTr& lattice, const RTMx& A, const RTMx& B) {
-  if (!SameRotation(A.R, B.R)) return 1;
-  for (int k = 0; k < lattice.VectorCount; ++k) {
-    const Vec3& L = lattice.Vectors[k];
-    if (PositiveRemainder(L[0] + A.T[0], STBF) == B.T[0] &&
-        PositiveRemainder(L[1] + A.T[1], STBF) == B.T[1] &&
-        PositiveRemainder(L[2] + A.T[2], STBF) == B.T[2])
-      return 0;
-  }
-  return -1;
 }
 
 int ClassifyPureOperation(Tolvex& group, const RTMx& M, int upgrade) {
@@ -182,9 +238,11 @@ int ExpandSeitzMx(Tolvex& group, const RTMx& S, Status& status) {
   if (group.ExpandMode < 0 || i == group.ListSize) return 0;
 
   // The operation was new: the products follow, many of them, each looked up
-  // in an index of the list.
+  // in an index of the list. A full list knows in advance how many operations
+  // the closure reaches; once they are all stored, most products are known.
   RotationIndex index;
   BuildRotationIndex(group, group.ExpandMode == 0, index);
+  const int complete = group.ExpandMode == 0 ? GeneratedGroupSize(group, group.ListSize) : -1;
   int j = 1;
   for (;;) {
     const RTMx M = SeitzProduct(group.ListSeitzMx[j], group.ListSeitzMx[i]);
@@ -195,6 +253,7 @@ int ExpandSeitzMx(Tolvex& group, const RTMx& S, Status& status) {
       j = 1;
     }
     if (i == group.ListSize) return 0;
+    if (group.ListSize == complete) return TakePureProducts(group, index, i, j, status);
   }
 }
 

@@ -86,7 +86,19 @@ bool IsCentrosymmetric(const Tolvex& group);
 
 int IsLatticeTranslation(const LatticeTr& lattice, const Vec3& t);
 // 1 rotation parts differ; 0 B.T = A.T + a centring vector (mod 12); -1 otherwise.
-int CompareModLattice(const LatticeTr& lattice, const RTMx& A, const RTMx& B);
+// Inline: the scans of the closure and the completion ask it of every stored
+// operation, and most differ in the rotation.
+inline int CompareModLattice(const LatticeTr& lattice, const RTMx& A, const RTMx& B) {
+  if (!SameRotation(A.R, B.R)) return 1;
+  for (int k = 0; k < lattice.VectorCount; ++k) {
+    const Vec3& L = lattice.Vectors[k];
+    if (PositiveRemainder(L[0] + A.T[0], STBF) == B.T[0] &&
+        PositiveRemainder(L[1] + A.T[1], STBF) == B.T[1] &&
+        PositiveRemainder(L[2] + A.T[2], STBF) == B.T[2])
+      return 0;
+  }
+  return -1;
+}
 
 // The classification of operation `index` of the record: its ListRotMxInfo
 // entry when the record has one, else computed into buffer. Null after

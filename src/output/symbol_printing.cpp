@@ -5,16 +5,15 @@
 #include <cctype>
 #include <cstring>
 
+#include "output/text_line.h"
+
 namespace tolvex {
 
 namespace {
 
-void Count(int& n, int written) {
-  if (written > 0) n += written;
-}
-
-void PadTo(int& n, int column, std::FILE* out) {
-  for (; n < column; ++n) std::fputc(' ', out);
+void AppendExtension(TextLine& line, const TabSgNameRow& row) {
+  AppendChar(line, ':');
+  AppendText(line, row.Extension);
 }
 
 // The start of the next label after the one at text, or null when none.
@@ -52,26 +51,15 @@ int ListingDecision(const TabSgNameRow& row, int convention) {
   return std::strlen(ext) >= 2 ? LeftOut : Printed;
 }
 
-void PrintListingLine(const TabSgNameRow& row, std::FILE* out) {
-  std::fputc(' ', out);
-  PrintSettingRow(row, 1, 0, out);
-  std::fputc('\n', out);
-}
-
-}  // namespace
-
-const char* PutLabel(const char* text, int blank, int* counter, std::FILE* out) {
+const char* AppendLabel(TextLine& line, const char* text, int blank) {
   for (; *text != '\0' && *text != ' '; ++text) {
     const int c = *text == '_' ? blank : *text;
-    if (c == 0) continue;
-    std::fputc(c, out);
-    if (counter != nullptr) ++*counter;
+    if (c != 0) AppendChar(line, static_cast<char>(c));
   }
   return text;
 }
 
-int WriteHMSymbol(const TabSgNameRow& row, int blank, std::FILE* out) {
-  int n = 0;
+void AppendHMSymbol(TextLine& line, const TabSgNameRow& row, int blank) {
   const char* label = row.Labels;
   // Monoclinic rows show the full symbol, which spells out the unique axis.
   if (IsMonoclinic(row.Number)) {
@@ -79,57 +67,90 @@ int WriteHMSymbol(const TabSgNameRow& row, int blank, std::FILE* out) {
     if (full != nullptr) label = full;
   }
   while (*label == '_' || std::isspace(static_cast<unsigned char>(*label))) ++label;
-  PutLabel(label, blank, &n, out);
+  AppendLabel(line, label, blank);
   // Only an origin choice or the axes are shown; for an orthorhombic setting
   // with origin choice (1ba-c) the setting itself is visible in the symbol.
   const char first = row.Extension[0];
   if (first != '\0' && std::strchr("12HhRr", first) != nullptr) {
-    std::fputc(':', out);
-    std::fputc(first, out);
-    n += 2;
+    AppendChar(line, ':');
+    AppendChar(line, first);
   }
-  return n;
 }
 
-void PrintSettingRow(const TabSgNameRow& row, int columns, int blank, std::FILE* out) {
-  int n = 0;
-  Count(n, std::fprintf(out, columns != 0 ? "%3d" : "%d", row.Number));
-  if (row.Extension[0] != '\0') Count(n, std::fprintf(out, ":%s", row.Extension));
-  if (columns != 0) PadTo(n, 9, out);
-  Count(n, std::fprintf(out, "  "));
+// The columns count from where the row starts on the line.
+void AppendSettingRow(TextLine& line, const TabSgNameRow& row, int columns, int blank) {
+  const int start = line.Length;
+  AppendFormatted(line, columns != 0 ? "%3d" : "%d", row.Number);
+  if (row.Extension[0] != '\0') AppendExtension(line, row);
+  if (columns != 0) PadTo(line, start + 9);
+  AppendText(line, "  ");
 
   const char* schoenflies = SchoenfliesName(row.Number);
-  Count(n, std::fprintf(out, "%s", schoenflies != nullptr ? schoenflies : ""));
-  if (columns != 0) PadTo(n, 23, out);
-  Count(n, std::fprintf(out, "  "));
+  AppendText(line, schoenflies != nullptr ? schoenflies : "");
+  if (columns != 0) PadTo(line, start + 23);
+  AppendText(line, "  ");
 
   if (IsMonoclinic(row.Number)) {
-    PutLabel(row.Labels, blank, &n, out);
-    if (row.Extension[0] != '\0') Count(n, std::fprintf(out, ":%s", row.Extension));
-    Count(n, std::fprintf(out, " = "));
-    n += WriteHMSymbol(row, blank, out);
+    AppendLabel(line, row.Labels, blank);
+    if (row.Extension[0] != '\0') AppendExtension(line, row);
+    AppendText(line, " = ");
+    AppendHMSymbol(line, row, blank);
     const char* full = NextLabel(row.Labels);
     const char* third = full != nullptr ? NextLabel(full) : nullptr;
     if (third != nullptr) {
-      Count(n, std::fprintf(out, " = "));
-      PutLabel(third, blank, &n, out);
+      AppendText(line, " = ");
+      AppendLabel(line, third, blank);
     }
   } else {
-    n += WriteHMSymbol(row, blank, out);
+    AppendHMSymbol(line, row, blank);
   }
-  if (columns != 0) PadTo(n, 51, out);
-  std::fprintf(out, "  %s", row.HallSymbol);
+  if (columns != 0) PadTo(line, start + 51);
+  AppendText(line, "  ");
+  AppendText(line, row.HallSymbol);
 }
 
-void ListSettingsTable(int request, int convention, std::FILE* out) {
+void PrintListingLine(const TabSgNameRow& row, std::FILE* out) {
+  TextLine line = EmptyLine();
+  AppendChar(line, ' ');
+  AppendSettingRow(line, row, 1, 0);
+  AppendChar(line, '\n');
+  WriteLine(line, out);
+}
+
+}  // namespace
+
+int ListingConvention(int convention) {
+  if (convention == '1') return 'I';
+  if (convention > 0 && convention <= 0x7f) return std::toupper(convention);
+  return convention;
+}
+
+const char* PutLabel(const char* text, int blank, int* counter, std::FILE* out) {
+  TextLine line = EmptyLine();
+  const char* stop = AppendLabel(line, text, blank);
+  WriteLine(line, out);
+  if (counter != nullptr) *counter += line.Length;
+  return stop;
+}
+
+int WriteHMSymbol(const TabSgNameRow& row, int blank, std::FILE* out) {
+  TextLine line = EmptyLine();
+  AppendHMSymbol(line, row, blank);
+  WriteLine(line, out);
+  return line.Length;
+}
+
+void PrintSettingRow(const TabSgNameRow& row, int columns, int blank, std::FILE* out) {
+  TextLine line = EmptyLine();
+  AppendSettingRow(line, row, columns, blank);
+  WriteLine(line, out);
+}
+
+void ComposeSettingsTable(int request, int convention, std::FILE* out) {
   if (request == -1)
     for (const char* line : ExtensionsHelp) std::fprintf(out, "%s\n", line);
 
-  if (convention == '1')
-    convention = 'I';
-  else if (convention > 0 && convention <= 0x7f)
-    convention = std::toupper(convention);
-
+  convention = ListingConvention(convention);
   const TabSgNameRow* held = nullptr;
   for (const TabSgNameRow& row : SettingRows()) {
     if (request != -1 && row.Number != request) continue;
@@ -144,7 +165,7 @@ void ListSettingsTable(int request, int convention, std::FILE* out) {
   }
 }
 
-void ListCIF(std::FILE* out, Status& status) {
+void ComposeCIF(std::FILE* out, Status& status) {
   std::fprintf(out, "data_ notation\n\n");
   std::fprintf(out, "loop_\n");
   for (const char* line : MonoclinicSettings) {
@@ -157,26 +178,29 @@ void ListCIF(std::FILE* out, Status& status) {
   std::fputc('\n', out);
 
   for (const TabSgNameRow& row : SettingRows()) {
-    int n = 0;
-    Count(n, std::fprintf(out, "    %3d", row.Number));
-    if (row.Extension[0] != '\0') Count(n, std::fprintf(out, ":%s", row.Extension));
+    TextLine line = EmptyLine();
+    AppendFormatted(line, "    %3d", row.Number);
+    if (row.Extension[0] != '\0') AppendExtension(line, row);
     const char* schoenflies = SchoenfliesName(row.Number);
     if (schoenflies == nullptr) {
+      WriteLine(line, out);
       RecordSgError(status, "Internal Error: ListCIF()");
       return;
     }
-    PadTo(n, 14, out);
-    Count(n, std::fprintf(out, " %s", schoenflies));
-    PadTo(n, 22, out);
-    Count(n, std::fprintf(out, " "));
-    n += WriteHMSymbol(row, '_', out);
-    PadTo(n, 36, out);
+    PadTo(line, 14);
+    AppendChar(line, ' ');
+    AppendText(line, schoenflies);
+    PadTo(line, 22);
+    AppendChar(line, ' ');
+    AppendHMSymbol(line, row, '_');
+    PadTo(line, 36);
     // CIF values carry no blanks: the Hall symbol keeps its leading centre
     // mark and writes every later blank as an underscore.
-    std::fputc(' ', out);
+    AppendChar(line, ' ');
     for (const char* c = row.HallSymbol; *c != '\0'; ++c)
-      std::fputc(*c == ' ' && c != row.HallSymbol ? '_' : *c, out);
-    std::fputc('\n', out);
+      AppendChar(line, *c == ' ' && c != row.HallSymbol ? '_' : *c);
+    AppendChar(line, '\n');
+    WriteLine(line, out);
   }
 }
 

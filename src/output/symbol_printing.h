@@ -22,10 +22,16 @@ int WriteHMSymbol(const TabSgNameRow& row, int blank, std::FILE* out);
 // padded to columns when columns is nonzero; no line end.
 void PrintSettingRow(const TabSgNameRow& row, int columns, int blank, std::FILE* out);
 
-// request -1: the help text and the whole table; 1..230: that number only.
-void ListSettingsTable(int request, int convention, std::FILE* out);
+// The convention letter as the -ListTable listing reads it: upper case, with
+// '1' for 'I'. Only 'A' and 'I' choose rows; every other value lists them all.
+int ListingConvention(int convention);
 
-// The table in CIF form; records "Internal Error: ListCIF()" for a corrupt row.
-void ListCIF(std::FILE* out, Status& status);
+// The -ListTable listing composed row by row. request -1: the help text and
+// the whole table; 1..230: that number only.
+void ComposeSettingsTable(int request, int convention, std::FILE* out);
+
+// The table in CIF form composed row by row; records "Internal Error:
+// ListCIF()" for a corrupt row.
+void ComposeCIF(std::FILE* out, Status& status);
 
 }  // namespace tolvex

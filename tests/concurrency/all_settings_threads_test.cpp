@@ -19,7 +19,7 @@
 #include "output/export_formats.h"
 #include "output/group_listing.h"
 #include "output/hkl_list.h"
-#include "output/symbol_printing.h"
+#include "output/table_listings.h"
 #include "seminvariants/seminvariants.h"
 #include "support/capture.h"
 #include "support/group_record.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/status.h"
+#include "data/setting_table.h"
 #include "support/group_record.h"
 
 namespace tolvex {
@@ -160,6 +161,38 @@ TEST_F(TolvexTest, FourFoldScrewClosesWithQuarterSteps) {
   }
   std::sort(steps.begin(), steps.end());
   EXPECT_EQ(steps, (std::vector<int>{0, 3, 6, 9}));
+}
+
+// The closure of a full list against the plain one: every product of a stored
+// operation j (1 <= j <= i) with each new operation i, in that order, stored
+// when new. Fed the operations of every table group one by one, both must
+// store the same operations in the same order, which every listing shows.
+TEST_F(TolvexTest, FullListClosureStoresInThePairwiseOrder) {
+  for (const TabSgNameRow& row : SettingRows()) {
+    SCOPED_TRACE(row.HallSymbol);
+    GroupRecord given;
+    given.Parse(row.HallSymbol, status);
+    ASSERT_EQ(status.Message, "");
+    GroupRecord closed;
+    GroupRecord pairwise;
+    ASSERT_EQ(StoreSeitzMx(pairwise.Group, RTMx{IdentityRotMx, {0, 0, 0}}, status), 1);
+    for (int k = 0; k < given.Group.ListSize; ++k) {
+      ASSERT_EQ(ExpandSeitzMx(closed.Group, given.Operations[k], status), 0) << status.Message;
+      Tolvex& plain = pairwise.Group;
+      const int first = plain.ListSize;
+      if (StoreSeitzMx(plain, given.Operations[k], status) != 1) continue;
+      for (int i = first; i < plain.ListSize; ++i)
+        for (int j = 1; j <= i; ++j)
+          ASSERT_GE(StoreSeitzMx(plain, SeitzProduct(plain.ListSeitzMx[j], plain.ListSeitzMx[i]),
+                                 status),
+                    0);
+    }
+    ASSERT_EQ(closed.Group.ListSize, pairwise.Group.ListSize);
+    for (int k = 0; k < closed.Group.ListSize; ++k) {
+      EXPECT_EQ(closed.Operations[k].R, pairwise.Operations[k].R) << k;
+      EXPECT_EQ(closed.Operations[k].T, pairwise.Operations[k].T) << k;
+    }
+  }
 }
 
 TEST_F(TolvexTest, PureCentringTranslationUpgradesLattice) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/status.h"
+#include "output/table_listings.h"
 #include "support/row_helpers.h"
 
 namespace tolvex {
@@ -171,11 +172,24 @@ TEST(ListSettingsTable, WholeTableWithHelpText) {
   }
 }
 
-TEST(ListCIF, HeaderAndRows) {
+// The whole table is written from texts made at build time: they must be what
+// the rows compose to, for conventions that choose rows and for those that do not.
+TEST(ListSettingsTable, BuildTimeTextsAgreeWithTheRows) {
+  const int conventions[] = {0, 'A', 'a', 'I', 'i', '1', 'S', 'b', -3, 200};
+  for (const int convention : conventions) {
+    SCOPED_TRACE(convention);
+    const std::string composed =
+        Capture([&](std::FILE* out) { ComposeSettingsTable(-1, convention, out); });
+    EXPECT_EQ(Capture([&](std::FILE* out) { ListSettingsTable(-1, convention, out); }), composed);
+    EXPECT_EQ(WholeTableText(convention), composed);
+  }
   Status status;
-  const std::vector<std::string> lines =
-      Lines(Capture([&](std::FILE* out) { ListCIF(out, status); }));
+  EXPECT_EQ(CifText(), Capture([&](std::FILE* out) { ComposeCIF(out, status); }));
   EXPECT_EQ(status.Message, "");
+}
+
+TEST(CifText, HeaderAndRows) {
+  const std::vector<std::string> lines = Lines(CifText());
   ASSERT_EQ(lines.size(), 40u + 530u);
   const struct {
     std::size_t line;

@@ -1,0 +1,31 @@
+// One line of a listing composed in memory and written with a single call, so that
+// a table of hundreds of padded rows costs one write per row, not one per character.
+#pragma once
+
+#include <array>
+#include <cstdio>
+
+namespace tolvex {
+
+// The text so far; Length is the column the next character goes to. A line
+// longer than the capacity keeps its first Capacity characters.
+struct TextLine {
+  static constexpr int Capacity = 255;
+  std::array<char, Capacity + 1> Text;
+  int Length;
+};
+
+TextLine EmptyLine();
+
+void AppendChar(TextLine& line, char c);
+void AppendText(TextLine& line, const char* text);
+
+// printf-style formatting appended to the line.
+void AppendFormatted(TextLine& line, const char* format, int value);
+
+// Blanks up to the column; nothing when the line already reaches it.
+void PadTo(TextLine& line, int column);
+
+void WriteLine(const TextLine& line, std::FILE* out);
+
+}  // namespace tolvex
