@@ -169,7 +169,7 @@ struct HandGroup : GroupRecord {
     Group.OrderPoint = Group.ListSize * (centricCode == -1 ? 2 : 1);
     Group.OrderFull = Group.OrderPoint * centrings;
   }
-  // The compact list of the spec after the identity.
+  // The compact list that the GroupSpec gives, after the identity.
   explicit HandGroup(const GroupSpec& spec) {
     Fill(spec.LatticeCode, spec.CentricCode);
     Group.ExpandMode = 1;
