@@ -170,15 +170,15 @@ struct HandGroup : GroupRecord {
     Group.OrderFull = Group.OrderPoint * centrings;
   }
   // The compact list that the GroupSpec gives, after the identity.
-  explicit HandGroup(const GroupSpec& spec) {
-    Fill(spec.LatticeCode, spec.CentricCode);
+  explicit HandGroup(const GroupSpec& given) {
+    Fill(given.LatticeCode, given.CentricCode);
     Group.ExpandMode = 1;
     Operations[Group.ListSize++] = {IdentityRotMx, {0, 0, 0}};
-    for (int k = 0; k < spec.Operations.Count; ++k)
-      Operations[Group.ListSize++] = spec.Operations.Items[k];
-    Group.XtalSystem = spec.XtalSystem;
-    Group.UniqueAxis = spec.UniqueAxis;
-    Group.UniqueAxisDirCode = spec.UniqueAxisDirCode;
+    for (int k = 0; k < given.Operations.Count; ++k)
+      Operations[Group.ListSize++] = given.Operations.Items[k];
+    Group.XtalSystem = given.XtalSystem;
+    Group.UniqueAxis = given.UniqueAxis;
+    Group.UniqueAxisDirCode = given.UniqueAxisDirCode;
   }
 
  private:
