@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/integer_lattice.h"
 #include "input/text_scan.h"
 
 namespace tolvex {
@@ -238,26 +239,16 @@ class CoordinateReader {
   std::string problem_;
 };
 
-using WideMatrix = std::array<long long, 9>;
-
-WideMatrix WideProduct(const WideMatrix& a, const WideMatrix& b) {
-  WideMatrix result{};
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j)
-      for (int k = 0; k < 3; ++k) result[3 * i + j] += a[3 * i + k] * b[3 * k + j];
-  return result;
-}
-
 // True when some power up to the sixth is the identity: the rotation has one
 // of the crystallographic orders 1, 2, 3, 4 or 6 (no integer matrix of order 5 exists).
 bool HasCrystallographicOrder(const RotMx& R) {
-  WideMatrix base{};
-  WideMatrix identity{};
+  WideMx base{};
+  WideMx identity{};
   for (std::size_t i = 0; i < 9; ++i) {
     base[i] = R[i];
     identity[i] = IdentityRotMx[i];
   }
-  WideMatrix power = base;
+  WideMx power = base;
   for (int order = 1; order <= MaxRotationOrder; ++order) {
     if (power == identity) return true;
     power = WideProduct(power, base);
