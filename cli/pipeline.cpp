@@ -116,7 +116,7 @@ bool DescribeUnnamedBasis(RunState& run, int index) {
   const RunOptions& options = run.Options;
   const GivenGroup& given = run.Given[index].Described;
   Tolvex& group = run.Groups[index];
-  EquipRecord(run.VerifyRecord, run.VerifyStorage);
+  EquipRecord(run.VerifyRecord, run.Storage[MaxSettings]);
   StoreUnnamedBasis(given, run.VerifyRecord, group, run.Failure);
   if (!Check(run, false)) return false;
   if (options.Space) return true;
@@ -214,7 +214,7 @@ bool WriteExports(RunState& run, int index) {
 Tolvex& TransformForVerification(RunState& run, const Tolvex& source, const RTMx& CBMx,
                                  const RTMx& InvCBMx) {
   Tolvex& verify = run.VerifyRecord;
-  EquipRecord(verify, run.VerifyStorage);
+  EquipRecord(verify, run.Storage[MaxSettings]);
   ClearTolvex(verify);
   if (ChangeGroupBasis(source, CBMx, InvCBMx, verify, run.Failure) == 0)
     CompleteTolvex(verify, run.Failure);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "basis/unit_cell.h"
 #include "cli/command_line.h"
@@ -13,7 +14,9 @@
 
 namespace tolvex {
 
-// Operation storage of one record, kept to the end of the run.
+// Operation storage of one record, kept to the end of the run. It is left
+// uninitialised: a record writes each entry before it reads it, and zeroing
+// the storage of every record would touch 45 KB of fresh pages on each run.
 struct GroupStorage {
   std::array<RTMx, MaxGroupOperations> SeitzMx;
   std::array<RotMxInfo, MaxGroupOperations> RotMxInfos;
@@ -27,10 +30,10 @@ struct RunState {
   Status Failure;
   OutputState Output;
   std::array<Tolvex, MaxSettings> Groups;
-  std::array<GroupStorage, MaxSettings> Storage;
+  // The storage of the settings' records and, last, of VerifyRecord.
+  std::unique_ptr<GroupStorage[]> Storage{new GroupStorage[MaxSettings + 1]};
   std::array<GivenSetting, MaxSettings> Given;
   Tolvex VerifyRecord;
-  GroupStorage VerifyStorage;
   UnitCell CellA;
   UnitCell CellB;
 };
