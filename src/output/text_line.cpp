@@ -27,6 +27,20 @@ void AppendFormatted(TextLine& line, const char* format, int value) {
   if (written > 0) line.Length += written < room ? written : room;
 }
 
+void AppendInteger(TextLine& line, int value, int width) {
+  // Digits from the last, in an unsigned magnitude so that INT_MIN has one.
+  std::array<char, 12> digits;
+  int count = 0;
+  unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+  do {
+    digits[static_cast<std::size_t>(count++)] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (value < 0) digits[static_cast<std::size_t>(count++)] = '-';
+  for (int blank = count; blank < width; ++blank) AppendChar(line, ' ');
+  while (count > 0) AppendChar(line, digits[static_cast<std::size_t>(--count)]);
+}
+
 void PadTo(TextLine& line, int column) {
   while (line.Length < column && line.Length < TextLine::Capacity) AppendChar(line, ' ');
 }

@@ -23,6 +23,11 @@ void AppendText(TextLine& line, const char* text);
 // printf-style formatting appended to the line.
 void AppendFormatted(TextLine& line, const char* format, int value);
 
+// What printf writes for "%*d": the decimal digits, a minus sign before them,
+// blanks in front up to the width. Without a format to parse it costs a small
+// fraction of a printf call, and the listings write thousands of numbers a run.
+void AppendInteger(TextLine& line, int value, int width);
+
 // Blanks up to the column; nothing when the line already reaches it.
 void PadTo(TextLine& line, int column);
 

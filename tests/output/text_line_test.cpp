@@ -1,0 +1,46 @@
+// Tests of composing a listing line in memory: numbers written without printf
+// must read exactly as printf writes them, and a full line keeps its start.
+#include "output/text_line.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdio>
+#include <string>
+
+namespace tolvex {
+namespace {
+
+std::string Text(const TextLine& line) {
+  return std::string(line.Text.data(), static_cast<std::size_t>(line.Length));
+}
+
+std::string Printed(int value, int width) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%*d", width, value);
+  return text;
+}
+
+TEST(TextLineTest, IntegersReadAsPrintfWritesThem) {
+  const int values[] = {0,   1,    -1,    7,      -7,      9,       10,         -10,     99,
+                        100, -100, 12345, -98765, 1000000, INT_MAX, INT_MIN, INT_MIN + 1};
+  for (const int value : values)
+    for (int width = 0; width <= 13; ++width) {
+      TextLine line = EmptyLine();
+      AppendText(line, "ab");
+      AppendInteger(line, value, width);
+      EXPECT_EQ(Text(line), "ab" + Printed(value, width)) << value << " width " << width;
+    }
+}
+
+TEST(TextLineTest, AFullLineKeepsItsFirstCharacters) {
+  TextLine line = EmptyLine();
+  for (int i = 0; i < 60; ++i) AppendInteger(line, -123, 5);
+  EXPECT_EQ(line.Length, TextLine::Capacity);
+  EXPECT_EQ(Text(line).substr(0, 10), " -123 -123");
+  PadTo(line, TextLine::Capacity + 10);
+  EXPECT_EQ(line.Length, TextLine::Capacity);
+}
+
+}  // namespace
+}  // namespace tolvex
