@@ -3,11 +3,13 @@
 #include "output/group_listing.h"
 
 #include <cstddef>
+#include <cstring>
 #include <vector>
 
 #include "core/integer_lattice.h"
 #include "core/rotation_info.h"
 #include "data/group_names.h"
+#include "output/text_line.h"
 #include "output/xyz_format.h"
 
 namespace tolvex {
@@ -42,23 +44,30 @@ void WriteSeminvariants(const Tolvex& group, std::FILE* out) {
   std::fputs("\n", out);
 }
 
-void WriteRotMxInfoHeader(int index, const RotMxInfo& info, std::FILE* out) {
-  char number[16];
-  std::snprintf(number, sizeof number, "(%d)", index + 1);
-  std::fprintf(out, "%-4s", number);
-  std::fprintf(out, "  %2d", info.Order);
-  std::fputs(info.IsInverse ? "^-1" : "   ", out);
-  std::fprintf(out, " [%2d %2d %2d]", info.AxisDirection[0], info.AxisDirection[1],
-               info.AxisDirection[2]);
-  if (info.PrincipalAxis != 0)
-    std::fprintf(out, " '%c'", info.PrincipalAxis);
-  else
-    std::fputs("    ", out);
-  if (info.DirCode != 0)
-    std::fprintf(out, " '%c'", info.DirCode);
-  else
-    std::fputs("    ", out);
-  std::fputs("    ", out);
+// The classification in front of an operation: "(3)    2    [ 0  0  1] 'z' '='    ".
+void AppendRotMxInfoHeader(TextLine& line, int index, const RotMxInfo& info) {
+  AppendChar(line, '(');
+  AppendInteger(line, index + 1, 0);
+  AppendChar(line, ')');
+  PadTo(line, 4);
+  AppendText(line, "  ");
+  AppendInteger(line, info.Order, 2);
+  AppendText(line, info.IsInverse ? "^-1 [" : "    [");
+  for (int i = 0; i < 3; ++i) {
+    if (i > 0) AppendChar(line, ' ');
+    AppendInteger(line, info.AxisDirection[i], 2);
+  }
+  AppendChar(line, ']');
+  for (const int code : {info.PrincipalAxis, info.DirCode}) {
+    if (code != 0) {
+      AppendText(line, " '");
+      AppendChar(line, static_cast<char>(code));
+      AppendChar(line, '\'');
+    } else {
+      AppendText(line, "    ");
+    }
+  }
+  AppendText(line, "    ");
 }
 
 // The signed order and the axis of a rotation in a basis without named axes:
@@ -85,12 +94,23 @@ RotMxInfo UnnamedRotationInfo(const RotMx& R) {
 void WriteSeitzMxRows(const RTMx& matrix, std::FILE* out, Status& status) {
   char text[SizeFractionText];
   for (int r = 0; r < 3; ++r) {
-    for (int c = 0; c < 3; ++c) std::fprintf(out, " %2d", matrix.R[3 * r + c]);
+    TextLine line = EmptyLine();
+    for (int c = 0; c < 3; ++c) {
+      AppendChar(line, ' ');
+      AppendInteger(line, matrix.R[3 * r + c], 2);
+    }
     // Translations in -5/12 .. 1/2, as in the triplets.
     if (FormatFraction(SignedTranslation(matrix.T[r], STBF), STBF, 0, text, SizeFractionText,
-                       status) == nullptr)
+                       status) == nullptr) {
+      WriteLine(line, out);
       return;
-    std::fprintf(out, " %6s\n", text);
+    }
+    // Right-aligned in six columns after a blank.
+    AppendChar(line, ' ');
+    PadTo(line, line.Length + 6 - static_cast<int>(std::strlen(text)));
+    AppendText(line, text);
+    AppendChar(line, '\n');
+    WriteLine(line, out);
   }
   std::fputs("\n", out);
 }
@@ -124,18 +144,20 @@ void WriteListing(const Tolvex& group, int listXYZ, int verbose, bool namedAxes,
 
   char xyz[SizeTripletText];
   for (int i = 0; i < group.ListSize; ++i) {
+    TextLine line = EmptyLine();
     if (namedAxes) {
       RotMxInfo buffer{};
       const RotMxInfo* info = RotMxInfoAt(group, i, buffer, status);
       if (info == nullptr) return;
-      if (verbose) WriteRotMxInfoHeader(i, *info, out);
+      if (verbose) AppendRotMxInfoHeader(line, i, *info);
     } else if (verbose) {
-      WriteRotMxInfoHeader(i, UnnamedRotationInfo(group.ListSeitzMx[i].R), out);
+      AppendRotMxInfoHeader(line, i, UnnamedRotationInfo(group.ListSeitzMx[i].R));
     }
     const bool written =
         RTMx2XYZ(group.ListSeitzMx[i], XYZFormat{}, xyz, SizeTripletText, status) != nullptr;
-    if (written) std::fputs(xyz, out);
-    std::fputs("\n", out);
+    if (written) AppendText(line, xyz);
+    AppendChar(line, '\n');
+    WriteLine(line, out);
     if (!written) return;
     if (verbose) WriteSeitzMxRows(group.ListSeitzMx[i], out, status);
   }

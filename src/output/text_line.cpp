@@ -11,11 +11,6 @@ TextLine EmptyLine() {
   return line;
 }
 
-void AppendChar(TextLine& line, char c) {
-  if (line.Length >= TextLine::Capacity) return;
-  line.Text[static_cast<std::size_t>(line.Length++)] = c;
-}
-
 void AppendText(TextLine& line, const char* text) {
   for (; *text != '\0'; ++text) AppendChar(line, *text);
 }
@@ -27,18 +22,29 @@ void AppendFormatted(TextLine& line, const char* format, int value) {
   if (written > 0) line.Length += written < room ? written : room;
 }
 
-void AppendInteger(TextLine& line, int value, int width) {
-  // Digits from the last, in an unsigned magnitude so that INT_MIN has one.
-  std::array<char, 12> digits;
+DecimalText Decimal(long long value) {
+  // Digits from the last, in an unsigned magnitude so that the most negative
+  // value has one.
+  std::array<char, 20> digits;
   int count = 0;
-  unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+  unsigned long long magnitude = value < 0 ? 0ull - static_cast<unsigned long long>(value)
+                                           : static_cast<unsigned long long>(value);
   do {
     digits[static_cast<std::size_t>(count++)] = static_cast<char>('0' + magnitude % 10);
     magnitude /= 10;
   } while (magnitude != 0);
-  if (value < 0) digits[static_cast<std::size_t>(count++)] = '-';
-  for (int blank = count; blank < width; ++blank) AppendChar(line, ' ');
-  while (count > 0) AppendChar(line, digits[static_cast<std::size_t>(--count)]);
+  DecimalText decimal;
+  decimal.Length = 0;
+  if (value < 0) decimal.Text[static_cast<std::size_t>(decimal.Length++)] = '-';
+  while (count > 0) decimal.Text[static_cast<std::size_t>(decimal.Length++)] = digits[static_cast<std::size_t>(--count)];
+  decimal.Text[static_cast<std::size_t>(decimal.Length)] = '\0';
+  return decimal;
+}
+
+void AppendInteger(TextLine& line, int value, int width) {
+  const DecimalText decimal = Decimal(value);
+  for (int blank = decimal.Length; blank < width; ++blank) AppendChar(line, ' ');
+  AppendText(line, decimal.Text.data());
 }
 
 void PadTo(TextLine& line, int column) {

@@ -17,11 +17,23 @@ struct TextLine {
 
 TextLine EmptyLine();
 
-void AppendChar(TextLine& line, char c);
+// Inline: a listing line is composed character by character.
+inline void AppendChar(TextLine& line, char c) {
+  if (line.Length >= TextLine::Capacity) return;
+  line.Text[static_cast<std::size_t>(line.Length++)] = c;
+}
 void AppendText(TextLine& line, const char* text);
 
 // printf-style formatting appended to the line.
 void AppendFormatted(TextLine& line, const char* format, int value);
+
+// What printf writes for "%lld": a minus sign and the decimal digits, in
+// Text[0 .. Length-1] with a terminating zero after them.
+struct DecimalText {
+  std::array<char, 21> Text;
+  int Length;
+};
+DecimalText Decimal(long long value);
 
 // What printf writes for "%*d": the decimal digits, a minus sign before them,
 // blanks in front up to the width. Without a format to parse it costs a small

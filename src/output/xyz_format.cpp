@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "output/text_line.h"
+
 namespace tolvex {
 
 namespace {
@@ -83,10 +85,15 @@ const char* FormatFraction(int numerator, int denominator, int decimalForm, char
     long long n = 0;
     long long d = 0;
     WideReduce(numerator, denominator, n, d);
-    if (d == 1)
-      std::snprintf(text, sizeof text, "%lld", n);
-    else
-      std::snprintf(text, sizeof text, "%lld/%lld", n, d);
+    // Written digit by digit: the listings write thousands of fractions a run.
+    const DecimalText numeratorText = Decimal(n);
+    std::memcpy(text, numeratorText.Text.data(), static_cast<std::size_t>(numeratorText.Length) + 1);
+    if (d != 1) {
+      const DecimalText denominatorText = Decimal(d);
+      text[numeratorText.Length] = '/';
+      std::memcpy(text + numeratorText.Length + 1, denominatorText.Text.data(),
+                  static_cast<std::size_t>(denominatorText.Length) + 1);
+    }
   } else {
     const double value = numerator == 0 ? 0.0 : static_cast<double>(numerator) / denominator;
     std::snprintf(text, sizeof text, "%.6g", value);

@@ -33,6 +33,17 @@ TEST(TextLineTest, IntegersReadAsPrintfWritesThem) {
     }
 }
 
+TEST(TextLineTest, WideValuesReadAsPrintfWritesThem) {
+  const long long values[] = {0, -5, 4294967296LL, -2147483648LL, LLONG_MAX, LLONG_MIN};
+  for (const long long value : values) {
+    char expected[32];
+    std::snprintf(expected, sizeof expected, "%lld", value);
+    const DecimalText decimal = Decimal(value);
+    EXPECT_STREQ(decimal.Text.data(), expected);
+    EXPECT_EQ(decimal.Length, static_cast<int>(std::string(expected).size()));
+  }
+}
+
 TEST(TextLineTest, AFullLineKeepsItsFirstCharacters) {
   TextLine line = EmptyLine();
   for (int i = 0; i < 60; ++i) AppendInteger(line, -123, 5);
