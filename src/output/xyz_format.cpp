@@ -121,10 +121,11 @@ const char* RTMx2XYZ(const RTMx& matrix, const XYZFormat& format, char* buffer, 
   for (int i = 0; i < 3 && !text.Overflow; ++i) {
     if (i > 0) Append(text, separator);
 
+    // A zero translation is never written, so it needs no text.
     const int t = SignedTranslation(matrix.T[i], format.TrBaseFactor);
-    char translation[SizeTranslationText];
-    if (FormatFraction(t, format.TrBaseFactor, format.DecimalForm, translation, SizeTranslationText,
-                       status) == nullptr) {
+    char translation[SizeTranslationText] = "";
+    if (t != 0 && FormatFraction(t, format.TrBaseFactor, format.DecimalForm, translation,
+                                 SizeTranslationText, status) == nullptr) {
       if (sizeBuffer > 0) buffer[0] = '\0';
       return nullptr;
     }
@@ -137,9 +138,13 @@ const char* RTMx2XYZ(const RTMx& matrix, const XYZFormat& format, char* buffer, 
     for (int j = 0; j < 3; ++j) {
       const int c = matrix.R[3 * i + j];
       if (c == 0) continue;
+      // Plus or minus one, the common case, reads "1" or "-1" in either form.
       char coefficientText[SizeFractionText];
-      const char* coefficient = FormatFraction(c, format.RotBaseFactor, format.DecimalForm,
-                                               coefficientText, SizeFractionText, status);
+      const char* coefficient =
+          c == format.RotBaseFactor    ? "1"
+          : c == -format.RotBaseFactor ? "-1"
+                                       : FormatFraction(c, format.RotBaseFactor, format.DecimalForm,
+                                                        coefficientText, SizeFractionText, status);
       if (coefficient == nullptr) {
         if (sizeBuffer > 0) buffer[0] = '\0';
         return nullptr;
