@@ -2,6 +2,7 @@
 // listing, exports, reference setting) and the comparison of two settings.
 #include "cli/pipeline.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -39,6 +40,23 @@ void EquipRecord(Tolvex& group, GroupStorage& storage) {
   group.ListCapacity = MaxGroupOperations;
   group.ListSeitzMx = storage.SeitzMx.data();
   group.ListRotMxInfo = storage.RotMxInfos.data();
+}
+
+// Setting A's record, operations and classification, into another record's storage.
+void CopyRecord(const Tolvex& source, Tolvex& target, GroupStorage& storage) {
+  target = source;
+  EquipRecord(target, storage);
+  std::copy_n(source.ListSeitzMx, source.ListSize, target.ListSeitzMx);
+  std::copy_n(source.ListRotMxInfo, source.ListSize, target.ListRotMxInfo);
+}
+
+bool SameMatrix(const RTMx& a, const RTMx& b) { return a.R == b.R && a.T == b.T; }
+
+// Whether setting `index` names the table row whose group setting A built
+// without a failure (BuildGroup has set the entry's row).
+bool SharesSettingA(const RunState& run, int index) {
+  const TabSgNameRow* row = run.Options.Settings[index].TableRow;
+  return index > 0 && row != nullptr && row == run.Shared.Row;
 }
 
 void PrintSpaceGroupLine(const TabSgNameRow& row) {
@@ -157,13 +175,20 @@ bool BuildGroup(RunState& run, int index) {
   group.TabSgName = row;
   if (row != nullptr) group.ExpandMode = 1;
 
-  const int position = ReadHallSymbol(hallSymbol, group, run.Failure);
-  if (Failed(run.Failure)) {
-    ShowHallSymbolError(hallSymbol, position, run.Failure);
-    return false;
+  const bool shared = SharesSettingA(run, index);
+  bool clean = true;
+  if (shared) {
+    CopyRecord(run.Groups[0], group, run.Storage[index]);
+  } else {
+    const int position = ReadHallSymbol(hallSymbol, group, run.Failure);
+    if (Failed(run.Failure)) {
+      ShowHallSymbolError(hallSymbol, position, run.Failure);
+      return false;
+    }
+    const bool completed = CompleteTolvex(group, run.Failure) == 0;
+    clean = completed && !Failed(run.Failure);
+    if (!completed && !Check(run, true)) return false;
   }
-
-  if (CompleteTolvex(group, run.Failure) != 0 && !Check(run, true)) return false;
 
   if (row == nullptr && !options.Space) {
     if (group.TabSgName != nullptr)
@@ -174,7 +199,12 @@ bool BuildGroup(RunState& run, int index) {
   }
   if (!Check(run, false)) return false;
 
-  if (ComputeSiVectors(group, run.Failure) < 0 && !Check(run, true)) return false;
+  if (!shared) {
+    const bool computed = ComputeSiVectors(group, run.Failure) >= 0;
+    clean = clean && computed && !Failed(run.Failure);
+    if (!computed && !Check(run, true)) return false;
+    if (index == 0 && clean && row != nullptr) run.Shared.Row = row;
+  }
 
   if (!options.Space) {
     WriteGroupListing(group, options.XYZ, options.Verbose, stdout, run.Failure);
@@ -229,12 +259,24 @@ bool FindReference(RunState& run, int index) {
   const Tolvex& group = run.Groups[index];
 
   const GivenSetting& given = run.Given[index];
+  SharedResults& shared = run.Shared;
+  const bool sharesA = SharesSettingA(run, index) && shared.ReferenceFound;
   if (given.Described.UnnamedBasis) {
     entry.ReferenceRow = given.Described.Reference.ReferenceRow;
     entry.CBMx = given.Described.Reference.CBMx;
     entry.InvCBMx = given.Described.Reference.InvCBMx;
+  } else if (sharesA) {
+    entry.ReferenceRow = shared.ReferenceRow;
+    entry.CBMx = shared.CBMx;
+    entry.InvCBMx = shared.InvCBMx;
   } else {
     entry.ReferenceRow = FindReferenceSpaceGroup(group, entry.CBMx, entry.InvCBMx, run.Failure);
+    if (index == 0 && !Failed(run.Failure)) {
+      shared.ReferenceFound = true;
+      shared.ReferenceRow = entry.ReferenceRow;
+      shared.CBMx = entry.CBMx;
+      shared.InvCBMx = entry.InvCBMx;
+    }
     if (!Check(run, false)) return false;
   }
   if (entry.ReferenceRow == nullptr) return true;
@@ -247,12 +289,23 @@ bool FindReference(RunState& run, int index) {
     if (!Check(run, false)) return false;
   }
   if (!options.Verify) return true;
+  if (sharesA && shared.Verified && SameMatrix(entry.CBMx, shared.VerifiedCBMx) &&
+      SameMatrix(entry.InvCBMx, shared.VerifiedInvCBMx)) {
+    std::fputs("Verify O.K.\n\n", stdout);
+    return true;
+  }
 
   const Tolvex& verify = TransformForVerification(run, group, entry.CBMx, entry.InvCBMx);
   if (Failed(run.Failure)) {
     if (!Check(run, false)) return false;
     entry.ReferenceRow = nullptr;
   } else if (verify.TabSgName == entry.ReferenceRow) {
+    if (index == 0) {
+      shared.Verified = true;
+      shared.VerifiedCBMx = entry.CBMx;
+      shared.VerifiedInvCBMx = entry.InvCBMx;
+      shared.VerifiedHallSymbol = verify.HallSymbol;
+    }
     std::fputs("Verify O.K.\n\n", stdout);
   } else {
     std::printf("Hall Symbol  %s\n", verify.HallSymbol.data());
@@ -356,14 +409,21 @@ int CompareSettings(RunState& run) {
   if (options.Verify && run.Given[1].Described.UnnamedBasis) {
     if (!VerifyIntoUnnamedBasis(run, CBMx, InvCBMx)) return 1;
   } else if (options.Verify) {
-    const Tolvex& verify = TransformForVerification(run, run.Groups[0], CBMx, InvCBMx);
+    // Carried by the matrices that setting A's own verification used, A's
+    // group is the one that verification has already carried.
+    const SharedResults& shared = run.Shared;
+    const bool known = shared.Verified && SameMatrix(CBMx, shared.VerifiedCBMx) &&
+                       SameMatrix(InvCBMx, shared.VerifiedInvCBMx);
+    const char* carried = known ? shared.VerifiedHallSymbol.data()
+                                : TransformForVerification(run, run.Groups[0], CBMx, InvCBMx)
+                                      .HallSymbol.data();
     if (Failed(run.Failure)) {
       if (!Check(run, true)) return 1;
-    } else if (std::strcmp(run.Groups[1].HallSymbol.data(), verify.HallSymbol.data()) == 0) {
+    } else if (std::strcmp(run.Groups[1].HallSymbol.data(), carried) == 0) {
       std::fputs("Verify O.K.\n", stdout);
     } else {
       std::printf("Hall Symbol  %s\n", run.Groups[1].HallSymbol.data());
-      std::printf("Hall Symbol  %s\n", verify.HallSymbol.data());
+      std::printf("Hall Symbol  %s\n", carried);
       RecordSgError(run.Failure, "Verify Error: Wrong CBMx/InvCBMx");
       if (!Check(run, true)) return 1;
     }

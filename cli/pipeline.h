@@ -22,6 +22,27 @@ struct GroupStorage {
   std::array<RotMxInfo, MaxGroupOperations> RotMxInfos;
 };
 
+// What setting A's steps found, for a setting B that repeats them. The
+// group of a table row, its seminvariants and its change of basis to the
+// reference are functions of the row alone, and the verification of a change
+// of basis a function of the group and the matrices: setting B takes them
+// over instead of computing them again when it names the same row (as
+// -Standard appends for a setting in its reference setting) or carries A's
+// group by the same matrices. Only steps that ended without a failure count.
+struct SharedResults {
+  const TabSgNameRow* Row = nullptr;  // A's row, once its group is built
+  // A's reference search, once done.
+  bool ReferenceFound = false;
+  const TabSgNameRow* ReferenceRow = nullptr;
+  RTMx CBMx{};
+  RTMx InvCBMx{};
+  // The Hall symbol of A's group carried by these matrices, once verified.
+  bool Verified = false;
+  RTMx VerifiedCBMx{};
+  RTMx VerifiedInvCBMx{};
+  std::array<char, MaxLenHallSymbol + 1> VerifiedHallSymbol{};
+};
+
 // Everything one run works on; the engine's failures go into Failure, which
 // the steps report (and, with -ClearError, empty) before going on, and the
 // state of standard output into Output.
@@ -34,6 +55,7 @@ struct RunState {
   std::unique_ptr<GroupStorage[]> Storage{new GroupStorage[MaxSettings + 1]};
   std::array<GivenSetting, MaxSettings> Given;
   Tolvex VerifyRecord;
+  SharedResults Shared;
   UnitCell CellA;
   UnitCell CellB;
 };

@@ -88,6 +88,36 @@ TEST_P(NumberRange, EveryPairOfSettingsOfOneGroupVerifies) {
   ReportFailures(failures);
 }
 
+// The text between two markers of an output, empty when either is missing.
+std::string Between(const std::string& text, const std::string& from, const std::string& to) {
+  const auto start = text.find(from);
+  if (start == std::string::npos) return "";
+  const auto end = text.find(to, start + from.size());
+  if (end == std::string::npos) return "";
+  return text.substr(start + from.size(), end - start - from.size());
+}
+
+// The reference setting that -Standard appends as setting B is described
+// exactly as it is when given alone, listing, reflections and verification
+// included: whether setting A is that setting (and B repeats A's work) or not.
+TEST_P(NumberRange, TheAppendedReferenceReadsAsItDoesAlone) {
+  std::vector<std::string> failures;
+  for (int number = GetParam().first; number <= GetParam().second; ++number) {
+    const std::vector<std::string> options = {"-Standard", "-Verify", "-v", "-hklList"};
+    std::vector<std::string> alone = {tolvex::SchoenfliesName(number)};
+    alone.insert(alone.end(), options.begin(), options.end());
+    const std::string expected = Between(RunCli(alone).Out, "Setting A:\n\n", "\nSetting B:\n\n");
+    for (const tolvex::TabSgNameRow* row : RowsOf(number)) {
+      std::vector<std::string> args = {tolvex::RowKey(row)};
+      args.insert(args.end(), options.begin(), options.end());
+      const std::string appended =
+          Between(RunCli(args).Out, "Setting B:\n\n", "\nChange of Basis Setting A -> Setting B:");
+      if (expected.empty() || appended != expected) failures.push_back(tolvex::RowKey(row));
+    }
+  }
+  ReportFailures(failures);
+}
+
 INSTANTIATE_TEST_SUITE_P(AllNumbers, NumberRange,
                          ::testing::Values(std::make_pair(1, 8), std::make_pair(9, 12),
                                            std::make_pair(13, 15), std::make_pair(16, 60),
