@@ -2,6 +2,9 @@
 // a table of hundreds of padded rows costs one write per row, not one per character.
 #include "output/text_line.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace tolvex {
 
 TextLine EmptyLine() {
@@ -12,7 +15,10 @@ TextLine EmptyLine() {
 }
 
 void AppendText(TextLine& line, const char* text) {
-  for (; *text != '\0'; ++text) AppendChar(line, *text);
+  const std::size_t room = static_cast<std::size_t>(TextLine::Capacity - line.Length);
+  const std::size_t length = std::min(std::strlen(text), room);
+  std::memcpy(line.Text.data() + line.Length, text, length);
+  line.Length += static_cast<int>(length);
 }
 
 void AppendFormatted(TextLine& line, const char* format, int value) {
@@ -22,29 +28,52 @@ void AppendFormatted(TextLine& line, const char* format, int value) {
   if (written > 0) line.Length += written < room ? written : room;
 }
 
-DecimalText Decimal(long long value) {
-  // Digits from the last, in an unsigned magnitude so that the most negative
-  // value has one.
-  std::array<char, 20> digits;
+namespace {
+
+// The decimal digits of a magnitude from the last, the minus sign after them
+// for a negative value; their count. An unsigned magnitude holds that of the
+// most negative value too.
+template <typename Unsigned>
+int ReversedDigits(Unsigned magnitude, bool negative, std::array<char, 21>& digits) {
   int count = 0;
-  unsigned long long magnitude = value < 0 ? 0ull - static_cast<unsigned long long>(value)
-                                           : static_cast<unsigned long long>(value);
   do {
     digits[static_cast<std::size_t>(count++)] = static_cast<char>('0' + magnitude % 10);
     magnitude /= 10;
   } while (magnitude != 0);
+  if (negative) digits[static_cast<std::size_t>(count++)] = '-';
+  return count;
+}
+
+}  // namespace
+
+DecimalText Decimal(long long value) {
+  std::array<char, 21> digits;
+  const unsigned long long magnitude = static_cast<unsigned long long>(value);
+  int count = ReversedDigits(value < 0 ? 0ull - magnitude : magnitude, value < 0, digits);
   DecimalText decimal;
   decimal.Length = 0;
-  if (value < 0) decimal.Text[static_cast<std::size_t>(decimal.Length++)] = '-';
-  while (count > 0) decimal.Text[static_cast<std::size_t>(decimal.Length++)] = digits[static_cast<std::size_t>(--count)];
+  while (count > 0)
+    decimal.Text[static_cast<std::size_t>(decimal.Length++)] = digits[static_cast<std::size_t>(--count)];
   decimal.Text[static_cast<std::size_t>(decimal.Length)] = '\0';
   return decimal;
 }
 
 void AppendInteger(TextLine& line, int value, int width) {
-  const DecimalText decimal = Decimal(value);
-  for (int blank = decimal.Length; blank < width; ++blank) AppendChar(line, ' ');
-  AppendText(line, decimal.Text.data());
+  // Listings hold small numbers: 32-bit digits, stored without a test of the
+  // room for each character when the line has room for all of them.
+  std::array<char, 21> digits;
+  const unsigned magnitude = static_cast<unsigned>(value);
+  int count = ReversedDigits(value < 0 ? 0u - magnitude : magnitude, value < 0, digits);
+  const int blanks = width > count ? width - count : 0;
+  if (line.Length + blanks + count > TextLine::Capacity) {
+    for (int blank = 0; blank < blanks; ++blank) AppendChar(line, ' ');
+    while (count > 0) AppendChar(line, digits[static_cast<std::size_t>(--count)]);
+    return;
+  }
+  char* next = line.Text.data() + line.Length;
+  line.Length += blanks + count;
+  for (int blank = 0; blank < blanks; ++blank) *next++ = ' ';
+  while (count > 0) *next++ = digits[static_cast<std::size_t>(--count)];
 }
 
 void PadTo(TextLine& line, int column) {
