@@ -178,8 +178,18 @@ void EchoCommandLine(int argc, char** argv, std::FILE* out) {
       std::fputs(arg, out);
       continue;
     }
+    // Quotes inside turn into '+'; the runs between them are written whole,
+    // since an argument may be a list of hundreds of operations.
     std::fputc('"', out);
-    for (const char* c = arg; *c != '\0'; ++c) std::fputc(*c == '"' ? '+' : *c, out);
+    for (const char* c = arg; *c != '\0';) {
+      const std::size_t run = std::strcspn(c, "\"");
+      std::fwrite(c, 1, run, out);
+      c += run;
+      if (*c == '"') {
+        std::fputc('+', out);
+        ++c;
+      }
+    }
     std::fputc('"', out);
   }
   std::fputc('\n', out);
