@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -57,6 +58,39 @@ bool SameMatrix(const RTMx& a, const RTMx& b) { return a.R == b.R && a.T == b.T;
 bool SharesSettingA(const RunState& run, int index) {
   const TabSgNameRow* row = run.Options.Settings[index].TableRow;
   return index > 0 && row != nullptr && row == run.Shared.Row;
+}
+
+// Runs a writer of the record of setting `index` on standard output. While
+// setting A's texts are kept for a setting B of the same row, A's are written
+// into memory first and kept; B writes the kept texts again in turn instead.
+template <typename Write>
+void WriteRecordText(RunState& run, int index, const Write& write) {
+  SharedResults& shared = run.Shared;
+  if (SharesSettingA(run, index) && shared.TextsKept && shared.NextText < shared.Texts.size()) {
+    const std::string& text = shared.Texts[shared.NextText++];
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return;
+  }
+  // Only a run with a second setting may repeat A's texts.
+  const bool keep = index == 0 && shared.Row != nullptr && shared.TextsKept &&
+                    (run.Options.Standard || run.Options.SettingCount == 2);
+  char* data = nullptr;
+  std::size_t size = 0;
+  std::FILE* memory = keep ? open_memstream(&data, &size) : nullptr;
+  if (memory == nullptr) {
+    if (index == 0) shared.TextsKept = false;
+    write(stdout);
+    return;
+  }
+  write(memory);
+  const bool closed = std::fclose(memory) == 0;
+  std::string text(data, size);
+  std::free(data);
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  if (closed && !Failed(run.Failure))
+    shared.Texts.push_back(std::move(text));
+  else
+    shared.TextsKept = false;
 }
 
 void PrintSpaceGroupLine(const TabSgNameRow& row) {
@@ -207,7 +241,9 @@ bool BuildGroup(RunState& run, int index) {
   }
 
   if (!options.Space) {
-    WriteGroupListing(group, options.XYZ, options.Verbose, stdout, run.Failure);
+    WriteRecordText(run, index, [&](std::FILE* out) {
+      WriteGroupListing(group, options.XYZ, options.Verbose, out, run.Failure);
+    });
     if (!Check(run, false)) return false;
   }
   return true;
@@ -229,11 +265,13 @@ bool WriteExports(RunState& run, int index) {
   };
   for (const Export& e : exports) {
     if (!(options.*(e.Flag))) continue;
-    e.Write(group, stdout, run.Failure);
+    WriteRecordText(run, index, [&](std::FILE* out) { e.Write(group, out, run.Failure); });
     if (!Check(run, false)) return false;
   }
   if (options.hklList) {
-    Simple_hklList(group, hklLimit, hklLimit, hklLimit, options.Verbose, stdout, run.Failure);
+    WriteRecordText(run, index, [&](std::FILE* out) {
+      Simple_hklList(group, hklLimit, hklLimit, hklLimit, options.Verbose, out, run.Failure);
+    });
     if (!Check(run, false)) return false;
   }
   return true;

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "basis/unit_cell.h"
 #include "cli/command_line.h"
@@ -41,6 +43,11 @@ struct SharedResults {
   RTMx VerifiedCBMx{};
   RTMx VerifiedInvCBMx{};
   std::array<char, MaxLenHallSymbol + 1> VerifiedHallSymbol{};
+  // The texts written of A's record (listing, exports, reflections) in the
+  // order written, while every writer succeeds; B writes them again in turn.
+  bool TextsKept = true;
+  std::vector<std::string> Texts;
+  std::size_t NextText = 0;
 };
 
 // Everything one run works on; the engine's failures go into Failure, which

@@ -98,12 +98,14 @@ std::string Between(const std::string& text, const std::string& from, const std:
 }
 
 // The reference setting that -Standard appends as setting B is described
-// exactly as it is when given alone, listing, reflections and verification
-// included: whether setting A is that setting (and B repeats A's work) or not.
+// exactly as it is when given alone, listing, exports, reflections and
+// verification included: whether setting A is that setting (and B repeats
+// A's work) or not.
 TEST_P(NumberRange, TheAppendedReferenceReadsAsItDoesAlone) {
   std::vector<std::string> failures;
   for (int number = GetParam().first; number <= GetParam().second; ++number) {
-    const std::vector<std::string> options = {"-Standard", "-Verify", "-v", "-hklList"};
+    const std::vector<std::string> options = {"-Standard", "-Verify", "-v",
+                                              "-hklList", "-AllXYZ",  "-Shelx"};
     std::vector<std::string> alone = {tolvex::SchoenfliesName(number)};
     alone.insert(alone.end(), options.begin(), options.end());
     const std::string expected = Between(RunCli(alone).Out, "Setting A:\n\n", "\nSetting B:\n\n");
