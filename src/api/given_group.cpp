@@ -51,7 +51,7 @@ bool ChooseDescription(GivenGroup& given, Status& status) {
 
 bool DescribeGivenGroup(const std::vector<RTMx>& operations, GivenGroup& given, Status& status) {
   given = GivenGroup{};
-  if (!CloseOperations(operations, given.Group, status)) return false;
+  if (!CloseOperationsInAnyOrder(operations, given.Group, status)) return false;
   // In an order that the list given does not decide, so that neither does
   // the description: the identity and the other pure translations first,
   // then the proper rotations and then the improper ones, each by rotation
@@ -60,14 +60,23 @@ bool DescribeGivenGroup(const std::vector<RTMx>& operations, GivenGroup& given, 
   // its Hall symbol does; an improper operation stored first can leave a
   // rebuilt symbol that does not read back (-P 6, m-3).
   std::vector<RTMx>& ops = given.Group.Operations;
-  const auto rank = [](const RTMx& M) {
-    if (M.R == IdentityRotMx) return 0;
-    return RotationDeterminant(M.R) > 0 ? 1 : 2;
+  struct Ranked {
+    int Rank;
+    RTMx Operation;
   };
-  std::sort(ops.begin(), ops.end(), [&rank](const RTMx& a, const RTMx& b) {
-    if (rank(a) != rank(b)) return rank(a) < rank(b);
-    return a.R != b.R ? a.R < b.R : a.T < b.T;
+  std::vector<Ranked> ranked;
+  ranked.reserve(ops.size());
+  for (const RTMx& M : ops) {
+    const int rank = M.R == IdentityRotMx ? 0 : RotationDeterminant(M.R) > 0 ? 1 : 2;
+    ranked.push_back({rank, M});
+  }
+  std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+    if (a.Rank != b.Rank) return a.Rank < b.Rank;
+    const RTMx& x = a.Operation;
+    const RTMx& y = b.Operation;
+    return x.R != y.R ? x.R < y.R : x.T < y.T;
   });
+  for (std::size_t k = 0; k < ops.size(); ++k) ops[k] = ranked[k].Operation;
   return ChooseDescription(given, status);
 }
 

@@ -33,6 +33,11 @@ int ProperRotationOrder(const RotMx& R);
 // more than MaxGroupOperations operations, or an empty list.
 bool CloseOperations(const std::vector<RTMx>& operations, OperationGroup& group, Status& status);
 
+// The group of CloseOperations, its operations in an order of their own, found
+// with fewer products; on failure the same message.
+bool CloseOperationsInAnyOrder(const std::vector<RTMx>& operations, OperationGroup& group,
+                               Status& status);
+
 // A small set of operations that generates the group: the pure translations
 // first, then the inversion at the origin when the group holds it, then
 // whatever else is needed, each taken only when the ones before do not

@@ -21,21 +21,44 @@ bool IsCentringOf(const std::vector<Vec3>& vectors, const LatticeTr& lattice) {
   });
 }
 
+// Every operation of the full group of a Hall symbol, its origin shift
+// applied: parsed compact, as a table row is, then expanded over the
+// centring translations and an implied inversion.
+bool ReadHallOperations(const char* hall, std::vector<RTMx>& operations, int& mark,
+                        Status& status) {
+  OwnedRecord owned;
+  Tolvex& record = owned.Group;
+  record.ExpandMode = 1;
+  mark = ReadHallSymbol(hall, record, status);
+  if (Failed(status) || ShiftOrigin(record, status) < 0) return false;
+  ForEachFullGroupOperation(record, [&operations](const RTMx& op, const FullGroupPosition&) {
+    operations.push_back(op);
+    return true;
+  });
+  return true;
+}
+
 }  // namespace
 
-OwnedRecord::OwnedRecord() : Operations(MaxGroupOperations), Infos(MaxGroupOperations) {
+OwnedRecord::OwnedRecord()
+    : Operations(new RTMx[MaxGroupOperations]), Infos(new RotMxInfo[MaxGroupOperations]) {
   Group.ListCapacity = MaxGroupOperations;
-  Group.ListSeitzMx = Operations.data();
-  Group.ListRotMxInfo = Infos.data();
+  Group.ListSeitzMx = Operations.get();
+  Group.ListRotMxInfo = Infos.get();
   ClearTolvex(Group);
 }
 
 bool IsTabulatedForm(const OperationGroup& group) {
   // A corrupt table row, the only failure the classification records, counts
-  // as no match.
+  // as no match. Operations with the same rotation part come one after
+  // another in a sorted group: one look-up for each run of them.
   Status unused;
-  for (const RTMx& S : group.Operations)
+  const RotMx* last = nullptr;
+  for (const RTMx& S : group.Operations) {
+    if (last != nullptr && SameRotation(*last, S.R)) continue;
     if (GetRotMxInfo(S.R, nullptr, unused) == 0) return false;
+    last = &S.R;
+  }
   const std::vector<Vec3> centring = CentringVectors(group);
   return std::any_of(
       LatticeTrTable.begin(), LatticeTrTable.end(),
@@ -60,28 +83,22 @@ bool StoreOperations(const OperationGroup& group, Tolvex& record, Status& status
 bool StoreAndComplete(const OperationGroup& group, Tolvex& record, Status& status) {
   if (!StoreOperations(group, record, status)) return false;
   if (CompleteTolvex(record, status) != 0 || Failed(status)) return false;
+  // Only which operations the symbol holds counts here, not their order.
+  std::vector<RTMx> operations;
   OperationGroup rebuilt;
   int mark = 0;
-  if (!GroupOfHallSymbol(record.HallSymbol.data(), rebuilt, mark, status)) return false;
+  if (!ReadHallOperations(record.HallSymbol.data(), operations, mark, status) ||
+      !CloseOperationsInAnyOrder(operations, rebuilt, status))
+    return false;
   if (SameOperations(rebuilt, group)) return true;
   RecordSgError(status, "Error: The classification does not know the basis of the operations");
   return false;
 }
 
 bool GroupOfHallSymbol(const char* hall, OperationGroup& group, int& mark, Status& status) {
-  // Parsed compact, as a table row is, then expanded over the centring
-  // translations and an implied inversion.
-  OwnedRecord owned;
-  Tolvex& record = owned.Group;
-  record.ExpandMode = 1;
-  mark = ReadHallSymbol(hall, record, status);
-  if (Failed(status) || ShiftOrigin(record, status) < 0) return false;
   std::vector<RTMx> operations;
-  ForEachFullGroupOperation(record, [&operations](const RTMx& op, const FullGroupPosition&) {
-    operations.push_back(op);
-    return true;
-  });
-  return CloseOperations(operations, group, status);
+  return ReadHallOperations(hall, operations, mark, status) &&
+         CloseOperations(operations, group, status);
 }
 
 }  // namespace tolvex

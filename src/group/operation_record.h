@@ -2,6 +2,7 @@
 // stored into a space-group record and completed there.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "core/status.h"
@@ -10,10 +11,11 @@
 
 namespace tolvex {
 
-// A record with storage of its own for the largest group.
+// A record with storage of its own for the largest group, left uninitialised:
+// a record writes each entry before it reads it.
 struct OwnedRecord {
-  std::vector<RTMx> Operations;
-  std::vector<RotMxInfo> Infos;
+  std::unique_ptr<RTMx[]> Operations;
+  std::unique_ptr<RotMxInfo[]> Infos;
   Tolvex Group{};
 
   OwnedRecord();
