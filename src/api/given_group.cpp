@@ -2,8 +2,6 @@
 // in, and how it is described: its own Hall symbol or an extended one.
 #include "api/given_group.h"
 
-#include <algorithm>
-
 #include "basis/change_of_basis.h"
 #include "basis/extended_hall_reader.h"
 #include "group/completion.h"
@@ -53,30 +51,11 @@ bool DescribeGivenGroup(const std::vector<RTMx>& operations, GivenGroup& given, 
   given = GivenGroup{};
   if (!CloseOperationsInAnyOrder(operations, given.Group, status)) return false;
   // In an order that the list given does not decide, so that neither does
-  // the description: the identity and the other pure translations first,
-  // then the proper rotations and then the improper ones, each by rotation
-  // and translation. Stored in this order, a centrosymmetric group in a known
+  // the description. Stored in this order, a centrosymmetric group in a known
   // basis keeps its proper operations and their inversion partners apart as
   // its Hall symbol does; an improper operation stored first can leave a
   // rebuilt symbol that does not read back (-P 6, m-3).
-  std::vector<RTMx>& ops = given.Group.Operations;
-  struct Ranked {
-    int Rank;
-    RTMx Operation;
-  };
-  std::vector<Ranked> ranked;
-  ranked.reserve(ops.size());
-  for (const RTMx& M : ops) {
-    const int rank = M.R == IdentityRotMx ? 0 : RotationDeterminant(M.R) > 0 ? 1 : 2;
-    ranked.push_back({rank, M});
-  }
-  std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
-    if (a.Rank != b.Rank) return a.Rank < b.Rank;
-    const RTMx& x = a.Operation;
-    const RTMx& y = b.Operation;
-    return x.R != y.R ? x.R < y.R : x.T < y.T;
-  });
-  for (std::size_t k = 0; k < ops.size(); ++k) ops[k] = ranked[k].Operation;
+  SortOperations(given.Group);
   return ChooseDescription(given, status);
 }
 

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/rotation_info.h"
 #include "group/tolvex.h"
 
 namespace tolvex {
@@ -59,7 +58,8 @@ IndexPlace FindOperation(const OperationIndex& index, const std::vector<RTMx>& l
     if (!SameRotation(list[static_cast<std::size_t>(first)].R, M.R)) continue;
     place.RotationListed = true;
     for (int k = first; k >= 0; k = index.NextWithRotation[static_cast<std::size_t>(k)]) {
-      if (list[static_cast<std::size_t>(k)].T == M.T) {
+      const Vec3& T = list[static_cast<std::size_t>(k)].T;
+      if (T[0] == M.T[0] && T[1] == M.T[1] && T[2] == M.T[2]) {
         place.Position = k;
         break;
       }
@@ -83,7 +83,60 @@ RTMx Reduced(const RTMx& M) {
   return result;
 }
 
-bool IsIdentity(const RotMx& R) { return R == IdentityRotMx; }
+// The operations of a list, reduced, each once and how often the list holds it.
+struct Tally {
+  std::vector<RTMx> Distinct;
+  std::vector<int> Count;
+  OperationIndex Index;
+};
+
+Tally TallyOf(const std::vector<RTMx>& operations) {
+  Tally tally{{}, {}, EmptyOperationIndex(static_cast<int>(operations.size()))};
+  tally.Distinct.reserve(operations.size());
+  for (const RTMx& M : operations) {
+    const RTMx reduced = Reduced(M);
+    const IndexPlace place = FindOperation(tally.Index, tally.Distinct, reduced);
+    if (place.Position >= 0) {
+      ++tally.Count[static_cast<std::size_t>(place.Position)];
+      continue;
+    }
+    tally.Distinct.push_back(reduced);
+    tally.Count.push_back(1);
+    AddOperation(tally.Index, place, static_cast<int>(tally.Distinct.size()) - 1);
+  }
+  return tally;
+}
+
+bool IsIdentity(const RotMx& R) { return SameRotation(R, IdentityRotMx); }
+
+// The identity first, then proper and improper operations.
+int Rank(const RTMx& M) {
+  if (IsIdentity(M.R)) return 0;
+  return RotationDeterminant(M.R) > 0 ? 1 : 2;
+}
+
+// A number whose order is that of rank, rotation and translation in turn,
+// with the position in the list in its lowest byte, when every rotation
+// entry is -1, 0 or 1 (the digits of the rotation in base 3, which keep the
+// order of the entries) and every translation lies in 0..15 (four bits each);
+// false when some entry lies beyond.
+bool OrderKeys(const std::vector<RTMx>& ops, std::vector<std::uint64_t>& keys) {
+  keys.clear();
+  for (std::size_t k = 0; k < ops.size(); ++k) {
+    const RTMx& M = ops[k];
+    std::uint64_t key = static_cast<std::uint64_t>(Rank(M));
+    for (const int r : M.R) {
+      if (r < -1 || r > 1) return false;
+      key = key * 3 + static_cast<std::uint64_t>(r + 1);
+    }
+    for (const int t : M.T) {
+      if (t < 0 || t >= 16) return false;
+      key = key * 16 + static_cast<std::uint64_t>(t);
+    }
+    keys.push_back(key * 256 + k);
+  }
+  return true;
+}
 
 // The operations found so far with an index for the membership test.
 struct ClosureState {
@@ -214,24 +267,27 @@ bool CheckOperations(const std::vector<RTMx>& operations, Status& status) {
 int ProperRotationOrder(const RotMx& R) {
   for (int r : R)
     if (r > MaxRotationEntry || r < -MaxRotationEntry) return 0;
-  const int type = RotationType(R);
-  if (type == 0) return 0;
-  // The trace fixes the order only for a matrix of finite order; a shear has
-  // the trace of the identity. For orders 1 and 2 the proper part itself or
-  // its square must be the identity. For the others its characteristic
-  // polynomial l^3 - t l^2 + s l - det decides, t the trace and s the sum of
-  // the principal 2x2 minors: with determinant 1 and s = t it is
-  // (l - 1)(l^2 - (t - 1) l + 1), whose roots for t = 0, 1, 2 are 1 and a
-  // pair of primitive third, fourth or sixth roots of unity, all distinct,
-  // so that the matrix is of that order; and a rotation of that order has
-  // determinant 1 and s = t = 1 + 2 cos(angle).
+  const int det = RotationDeterminant(R);
+  if (det != 1 && det != -1) return 0;
+  // The proper part P, of determinant 1. The trace fixes the order only for
+  // a matrix of finite order; a shear has the trace of the identity. For
+  // orders 1 and 2 (traces 3 and -1) P itself or its square must be the
+  // identity. For the others the characteristic polynomial
+  // l^3 - t l^2 + s l - 1 decides, t the trace and s the sum of the principal
+  // 2x2 minors: with s = t it is (l - 1)(l^2 - (t - 1) l + 1), whose roots
+  // for t = 0, 1, 2 are 1 and a pair of primitive third, fourth or sixth
+  // roots of unity, all distinct, so that P is of that order; and a rotation
+  // of that order has s = t = 1 + 2 cos(angle).
   RotMx P{};
-  for (int k = 0; k < 9; ++k) P[k] = type > 0 ? R[k] : -R[k];
-  const int order = std::abs(type);
-  if (order <= 2) return (order == 1 ? P : RotationProduct(P, P)) == IdentityRotMx ? order : 0;
+  for (int k = 0; k < 9; ++k) P[k] = det * R[k];
+  const int trace = RotationTrace(P);
+  if (trace == 3) return SameRotation(P, IdentityRotMx) ? 1 : 0;
+  if (trace == -1) return SameRotation(RotationProduct(P, P), IdentityRotMx) ? 2 : 0;
+  if (trace < 0 || trace > 2) return 0;
   const int minors = (P[4] * P[8] - P[5] * P[7]) + (P[0] * P[8] - P[2] * P[6]) +
                      (P[0] * P[4] - P[1] * P[3]);
-  return RotationDeterminant(P) == 1 && minors == RotationTrace(P) ? order : 0;
+  static constexpr int OrderOfTrace[] = {3, 4, 6};
+  return minors == trace ? OrderOfTrace[trace] : 0;
 }
 
 bool CloseOperations(const std::vector<RTMx>& operations, OperationGroup& group, Status& status) {
@@ -294,29 +350,40 @@ bool ContainsOperation(const OperationGroup& group, const RTMx& operation) {
 
 bool SameOperations(const OperationGroup& a, const OperationGroup& b) {
   if (a.Operations.size() != b.Operations.size()) return false;
-  // The operations of a, each once, with how often a holds it; every
-  // operation of b uses up one of them. Of lists of the same length, only
-  // the same operations as often each use up all.
-  std::vector<RTMx> distinct;
-  distinct.reserve(a.Operations.size());
-  std::vector<int> count;
-  OperationIndex index = EmptyOperationIndex(static_cast<int>(a.Operations.size()));
-  for (const RTMx& M : a.Operations) {
-    const RTMx reduced = Reduced(M);
-    const IndexPlace place = FindOperation(index, distinct, reduced);
-    if (place.Position >= 0) {
-      ++count[static_cast<std::size_t>(place.Position)];
-      continue;
-    }
-    distinct.push_back(reduced);
-    count.push_back(1);
-    AddOperation(index, place, static_cast<int>(distinct.size()) - 1);
-  }
+  // Every operation of b uses up one of a's. Of lists of the same length,
+  // only the same operations as often each use up all.
+  Tally tally = TallyOf(a.Operations);
   for (const RTMx& M : b.Operations) {
-    const int position = FindOperation(index, distinct, Reduced(M)).Position;
-    if (position < 0 || --count[static_cast<std::size_t>(position)] < 0) return false;
+    const int position = FindOperation(tally.Index, tally.Distinct, Reduced(M)).Position;
+    if (position < 0 || --tally.Count[static_cast<std::size_t>(position)] < 0) return false;
   }
   return true;
+}
+
+bool ListsOnlyTheGroup(const std::vector<RTMx>& list, const OperationGroup& group) {
+  Tally tally = TallyOf(group.Operations);
+  for (const RTMx& M : list) {
+    const int position = FindOperation(tally.Index, tally.Distinct, Reduced(M)).Position;
+    if (position < 0) return false;
+    tally.Count[static_cast<std::size_t>(position)] = 0;
+  }
+  return std::all_of(tally.Count.begin(), tally.Count.end(), [](int n) { return n == 0; });
+}
+
+void SortOperations(OperationGroup& group) {
+  std::vector<RTMx>& ops = group.Operations;
+  std::vector<std::uint64_t> keys;
+  // The position takes the lowest byte of a key.
+  if (ops.size() <= 256 && OrderKeys(ops, keys)) {
+    std::sort(keys.begin(), keys.end());
+    const std::vector<RTMx> unsorted = ops;
+    for (std::size_t k = 0; k < ops.size(); ++k) ops[k] = unsorted[keys[k] % 256];
+    return;
+  }
+  std::sort(ops.begin(), ops.end(), [](const RTMx& a, const RTMx& b) {
+    if (Rank(a) != Rank(b)) return Rank(a) < Rank(b);
+    return a.R != b.R ? a.R < b.R : a.T < b.T;
+  });
 }
 
 std::vector<Vec3> CentringVectors(const OperationGroup& group) {

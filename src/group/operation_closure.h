@@ -49,6 +49,15 @@ bool ContainsOperation(const OperationGroup& group, const RTMx& operation);
 // Whether both hold the same operations, in any order.
 bool SameOperations(const OperationGroup& a, const OperationGroup& b);
 
+// Whether the list holds every operation of the group and no other, each as
+// often as it likes; translations are compared reduced into the cell.
+bool ListsOnlyTheGroup(const std::vector<RTMx>& list, const OperationGroup& group);
+
+// Puts the operations in order: the pure translations first, then the
+// proper operations and then the improper ones, each by rotation part and
+// then by translation, entry by entry.
+void SortOperations(OperationGroup& group);
+
 // The translations of the group's pure translations, the zero vector first.
 std::vector<Vec3> CentringVectors(const OperationGroup& group);
 

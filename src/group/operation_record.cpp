@@ -85,11 +85,14 @@ bool StoreAndComplete(const OperationGroup& group, Tolvex& record, Status& statu
   if (CompleteTolvex(record, status) != 0 || Failed(status)) return false;
   // Only which operations the symbol holds counts here, not their order.
   std::vector<RTMx> operations;
-  OperationGroup rebuilt;
   int mark = 0;
-  if (!ReadHallOperations(record.HallSymbol.data(), operations, mark, status) ||
-      !CloseOperationsInAnyOrder(operations, rebuilt, status))
-    return false;
+  if (!ReadHallOperations(record.HallSymbol.data(), operations, mark, status)) return false;
+  // A symbol that lists exactly the operations of the group generates no
+  // more: the group is closed, and its rotations passed every test of the
+  // closure when it was formed. Only a symbol that lists others needs the closure.
+  if (ListsOnlyTheGroup(operations, group)) return true;
+  OperationGroup rebuilt;
+  if (!CloseOperationsInAnyOrder(operations, rebuilt, status)) return false;
   if (SameOperations(rebuilt, group)) return true;
   RecordSgError(status, "Error: The classification does not know the basis of the operations");
   return false;

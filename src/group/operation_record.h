@@ -33,7 +33,8 @@ bool IsTabulatedForm(const OperationGroup& group);
 bool StoreOperations(const OperationGroup& group, Tolvex& record, Status& status);
 
 // StoreOperations, then the completion (crystal system, generators, Hall
-// symbol, table row): false with the first message. Rotations that are each
+// symbol, table row): false with the first message. The group is one that a
+// closure formed. Rotations that are each
 // tabulated may still mix settings (a twofold of hexagonal axes in a
 // monoclinic group), which the classification names wrongly: the rebuilt
 // Hall symbol must read back into the same operations.

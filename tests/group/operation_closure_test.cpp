@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <random>
 #include <string>
@@ -225,6 +226,47 @@ TEST(OperationClosure, ProperRotationOrderIsTheOrderOfTheProperPart) {
     if (det != 1 && det != -1) continue;
     ++tested;
     EXPECT_EQ(ProperRotationOrder(R), byPowers(R)) << ::testing::PrintToString(R);
+  }
+}
+
+// Lists of operations with rotation entries of -1, 0 and 1 only, and with
+// larger ones, against a plain sort by rank, rotation and translation.
+TEST(OperationClosure, SortOperationsOrdersByRankRotationAndTranslation) {
+  const auto rank = [](const RTMx& M) {
+    if (M.R == IdentityRotMx) return 0;
+    return RotationDeterminant(M.R) > 0 ? 1 : 2;
+  };
+  const auto before = [&rank](const RTMx& a, const RTMx& b) {
+    if (rank(a) != rank(b)) return rank(a) < rank(b);
+    return a.R != b.R ? a.R < b.R : a.T < b.T;
+  };
+  std::mt19937 random(13);
+  std::uniform_int_distribution<int> translation(0, 11);
+  for (const int largest : {1, 1, 2}) {
+    std::uniform_int_distribution<int> entry(-largest, largest);
+    for (int list = 0; list < 200; ++list) {
+      OperationGroup group;
+      for (int k = 0; k < 1 + list % 192; ++k) {
+        RTMx M{};
+        // Few distinct rotations, as in a group: many share one.
+        if (k % 3 == 0 || group.Operations.empty()) {
+          for (int& r : M.R) r = entry(random);
+          if (k % 5 == 0) M.R = IdentityRotMx;
+        } else {
+          M.R = group.Operations[static_cast<std::size_t>(k) / 2].R;
+        }
+        for (int& t : M.T) t = translation(random);
+        group.Operations.push_back(M);
+      }
+      std::vector<RTMx> expected = group.Operations;
+      std::sort(expected.begin(), expected.end(), before);
+      SortOperations(group);
+      ASSERT_EQ(group.Operations.size(), expected.size());
+      for (std::size_t k = 0; k < expected.size(); ++k) {
+        EXPECT_EQ(group.Operations[k].R, expected[k].R) << k;
+        EXPECT_EQ(group.Operations[k].T, expected[k].T) << k;
+      }
+    }
   }
 }
 
