@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "basis/extended_hall_reader.h"
+#include "group/operation_record.h"
 #include "input/text_scan.h"
 #include "symbols/symbol_lookup.h"
 
@@ -26,6 +27,10 @@ const TabSgNameRow* FirstRowWithHallSymbol(std::string_view hall) {
 // given group; a name that cannot be read names no group.
 bool HallSymbolNamesGroup(const char* hall, const OperationGroup& group) {
   Status reading;
+  if (FindOperatorParenthesis(hall) < 0) {
+    bool same = false;
+    return CompareWithHallSymbol(hall, group, same, reading) && same;
+  }
   OperationGroup named;
   ReadExtendedHallSymbol(hall, named, reading);
   return !Failed(reading) && SameOperations(named, group);

@@ -332,12 +332,16 @@ std::vector<RTMx> GeneratorsOf(const OperationGroup& group) {
   candidates.insert(candidates.end(), group.Operations.begin(), group.Operations.end());
 
   // The closure of a subgroup of a group stays within it: nothing can fail.
+  // Once it is as large as the group it is the group, and every candidate
+  // left is known.
   OperationGroup generated;
   ClosureState state = EmptyClosure(generated);
   Status unused;
   AdmitIdentity(state, unused);
-  for (const RTMx& M : candidates)
+  for (const RTMx& M : candidates) {
+    if (generated.Operations.size() >= group.Operations.size()) break;
     if (!IsKnown(state, M)) Extend(state, M, unused);
+  }
   return state.Generators;
 }
 

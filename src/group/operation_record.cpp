@@ -83,19 +83,28 @@ bool StoreOperations(const OperationGroup& group, Tolvex& record, Status& status
 bool StoreAndComplete(const OperationGroup& group, Tolvex& record, Status& status) {
   if (!StoreOperations(group, record, status)) return false;
   if (CompleteTolvex(record, status) != 0 || Failed(status)) return false;
-  // Only which operations the symbol holds counts here, not their order.
-  std::vector<RTMx> operations;
-  int mark = 0;
-  if (!ReadHallOperations(record.HallSymbol.data(), operations, mark, status)) return false;
-  // A symbol that lists exactly the operations of the group generates no
-  // more: the group is closed, and its rotations passed every test of the
-  // closure when it was formed. Only a symbol that lists others needs the closure.
-  if (ListsOnlyTheGroup(operations, group)) return true;
-  OperationGroup rebuilt;
-  if (!CloseOperationsInAnyOrder(operations, rebuilt, status)) return false;
-  if (SameOperations(rebuilt, group)) return true;
+  bool same = false;
+  if (!CompareWithHallSymbol(record.HallSymbol.data(), group, same, status)) return false;
+  if (same) return true;
   RecordSgError(status, "Error: The classification does not know the basis of the operations");
   return false;
+}
+
+bool CompareWithHallSymbol(const char* hall, const OperationGroup& group, bool& same,
+                           Status& status) {
+  std::vector<RTMx> operations;
+  int mark = 0;
+  if (!ReadHallOperations(hall, operations, mark, status)) return false;
+  // A symbol that lists exactly the operations of the group generates no
+  // more: the group is closed, and its rotations passed every test of the
+  // closure when it was formed. Only a symbol that lists others needs the
+  // closure, in whatever order, since only which operations it holds counts.
+  same = ListsOnlyTheGroup(operations, group);
+  if (same) return true;
+  OperationGroup named;
+  if (!CloseOperationsInAnyOrder(operations, named, status)) return false;
+  same = SameOperations(named, group);
+  return true;
 }
 
 bool GroupOfHallSymbol(const char* hall, OperationGroup& group, int& mark, Status& status) {

@@ -40,6 +40,12 @@ bool StoreOperations(const OperationGroup& group, Tolvex& record, Status& status
 // Hall symbol must read back into the same operations.
 bool StoreAndComplete(const OperationGroup& group, Tolvex& record, Status& status);
 
+// Whether the group of the Hall symbol is the given one, which a closure
+// formed: false, with a message, when the symbol cannot be read or its
+// operations generate no group; else true, with same set to the answer.
+bool CompareWithHallSymbol(const char* hall, const OperationGroup& group, bool& same,
+                           Status& status);
+
 // Every operation of a Hall symbol, its origin shift applied. mark is the
 // parser's result: after a failure the 1-based position to mark.
 bool GroupOfHallSymbol(const char* hall, OperationGroup& group, int& mark, Status& status);
