@@ -32,7 +32,7 @@ bool HallSymbolNamesGroup(const char* hall, const OperationGroup& group) {
     return CompareWithHallSymbol(hall, group, same, reading) && same;
   }
   OperationGroup named;
-  ReadExtendedHallSymbol(hall, named, reading);
+  ReadExtendedHallSymbol(hall, named, reading, ClosureOrder::Any);
   return !Failed(reading) && SameOperations(named, group);
 }
 

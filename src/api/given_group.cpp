@@ -36,7 +36,7 @@ bool ChooseDescription(GivenGroup& given, Status& status) {
       ExtendedHallSymbol(given.Reference.ReferenceRow->HallSymbol, given.Reference.InvCBMx, status);
   if (Failed(status)) return false;
   OperationGroup readBack;
-  ReadExtendedHallSymbol(given.HallSymbol.c_str(), readBack, status);
+  ReadExtendedHallSymbol(given.HallSymbol.c_str(), readBack, status, ClosureOrder::Any);
   if (Failed(status)) return false;
   if (!SameOperations(readBack, given.Group)) {
     RecordSgError(status, "Internal Error: Extended Hall symbol does not rebuild the group");

@@ -38,6 +38,18 @@ bool CloseOperations(const std::vector<RTMx>& operations, OperationGroup& group,
 bool CloseOperationsInAnyOrder(const std::vector<RTMx>& operations, OperationGroup& group,
                                Status& status);
 
+// The order a caller needs of the operations of a group it has formed: the
+// order CloseOperations gives them, or any, where only which operations the
+// group holds counts.
+enum class ClosureOrder { AsGenerated, Any };
+
+// CloseOperations or CloseOperationsInAnyOrder, as the order asks.
+inline bool CloseOperations(const std::vector<RTMx>& operations, OperationGroup& group,
+                            Status& status, ClosureOrder order) {
+  return order == ClosureOrder::Any ? CloseOperationsInAnyOrder(operations, group, status)
+                                    : CloseOperations(operations, group, status);
+}
+
 // A small set of operations that generates the group: the pure translations
 // first, then the inversion at the origin when the group holds it, then
 // whatever else is needed, each taken only when the ones before do not

@@ -107,10 +107,11 @@ bool CompareWithHallSymbol(const char* hall, const OperationGroup& group, bool& 
   return true;
 }
 
-bool GroupOfHallSymbol(const char* hall, OperationGroup& group, int& mark, Status& status) {
+bool GroupOfHallSymbol(const char* hall, OperationGroup& group, int& mark, Status& status,
+                       ClosureOrder order) {
   std::vector<RTMx> operations;
   return ReadHallOperations(hall, operations, mark, status) &&
-         CloseOperations(operations, group, status);
+         CloseOperations(operations, group, status, order);
 }
 
 }  // namespace tolvex

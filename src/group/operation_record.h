@@ -48,6 +48,7 @@ bool CompareWithHallSymbol(const char* hall, const OperationGroup& group, bool& 
 
 // Every operation of a Hall symbol, its origin shift applied. mark is the
 // parser's result: after a failure the 1-based position to mark.
-bool GroupOfHallSymbol(const char* hall, OperationGroup& group, int& mark, Status& status);
+bool GroupOfHallSymbol(const char* hall, OperationGroup& group, int& mark, Status& status,
+                       ClosureOrder order = ClosureOrder::AsGenerated);
 
 }  // namespace tolvex

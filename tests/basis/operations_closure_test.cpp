@@ -1,5 +1,6 @@
 // The closure coset by coset against the closure in order, on every table
-// setting in random bases and orders: the same group, generators and failures.
+// setting in random bases and orders: the same group, generators, failures
+// and readings of extended Hall symbols.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "basis/extended_hall_reader.h"
 #include "basis/operations_basis_change.h"
 #include "group/operation_closure.h"
 #include "group/operation_record.h"
+#include "output/extended_hall_writer.h"
 #include "support/random_basis.h"
 
 namespace tolvex {
@@ -90,6 +93,42 @@ TEST(ClosureByCosets, AgreesWithTheClosureInOrderOnEverySetting) {
     const std::vector<RTMx> expected = GeneratorsByDescription(carried);
     ASSERT_EQ(generators.size(), expected.size());
     EXPECT_TRUE(std::equal(generators.begin(), generators.end(), expected.begin(), SameOperation));
+  }
+}
+
+// Extended Hall symbols of every setting with random operators, and the same
+// with a character dropped or changed: read with closures in any order, the
+// same verdict, mark and message, and on success the same operations.
+TEST(ClosureByCosets, ExtendedHallSymbolsReadAlikeInAnyOrder) {
+  std::mt19937 random(72);
+  const char spoilers[] = "xyz,()/*+-0123456789 PFIabcnm";
+  for (const TabSgNameRow& row : SettingRows()) {
+    RTMx CBMx{};
+    RTMx InvCBMx{};
+    ASSERT_TRUE(testing::MakeRandomChange(random, IdentityRotMx, CBMx, InvCBMx));
+    Status writing;
+    const std::string symbol = ExtendedHallSymbol(row.HallSymbol, InvCBMx, writing);
+    ASSERT_FALSE(Failed(writing)) << writing.Message;
+    std::string spoiled = symbol;
+    std::uniform_int_distribution<std::size_t> place(0, symbol.size() - 1);
+    std::uniform_int_distribution<std::size_t> spoiler(0, sizeof spoilers - 2);
+    if (random() % 2 == 0)
+      spoiled.erase(place(random), 1);
+    else
+      spoiled[place(random)] = spoilers[spoiler(random)];
+    for (const std::string& text : {symbol, spoiled}) {
+      SCOPED_TRACE(text);
+      Status inOrder;
+      Status anyOrder;
+      OperationGroup a;
+      OperationGroup b;
+      EXPECT_EQ(ReadExtendedHallSymbol(text.c_str(), b, anyOrder, ClosureOrder::Any),
+                ReadExtendedHallSymbol(text.c_str(), a, inOrder));
+      EXPECT_EQ(anyOrder.Message, inOrder.Message);
+      if (!Failed(inOrder)) {
+        EXPECT_TRUE(SameOperations(a, b));
+      }
+    }
   }
 }
 
