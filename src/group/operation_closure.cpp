@@ -116,23 +116,27 @@ int Rank(const RTMx& M) {
 }
 
 // A number whose order is that of rank, rotation and translation in turn,
-// with the position in the list in its lowest byte, when every rotation
-// entry is -1, 0 or 1 (the digits of the rotation in base 3, which keep the
-// order of the entries) and every translation lies in 0..15 (four bits each);
-// false when some entry lies beyond.
+// with the position in the list in its lowest byte: the rotation entries
+// are the digits of a number in base 2E + 1 (each plus E, which keeps the
+// order of the entries), E the largest magnitude of an entry in the list,
+// and the translations take four bits each. False when the keys would not
+// fit 64 bits: entries beyond 12 or translations outside 0..15.
 bool OrderKeys(const std::vector<RTMx>& ops, std::vector<std::uint64_t>& keys) {
+  constexpr int MaxKeyedEntry = 12;  // 3 * 25^9 * 2^20 < 2^64
+  int largest = 0;
+  for (const RTMx& M : ops) {
+    for (const int r : M.R) largest = std::max(largest, std::abs(r));
+    for (const int t : M.T)
+      if (t < 0 || t >= 16) return false;
+  }
+  if (largest > MaxKeyedEntry) return false;
+  const std::uint64_t base = 2 * static_cast<std::uint64_t>(largest) + 1;
   keys.clear();
   for (std::size_t k = 0; k < ops.size(); ++k) {
     const RTMx& M = ops[k];
     std::uint64_t key = static_cast<std::uint64_t>(Rank(M));
-    for (const int r : M.R) {
-      if (r < -1 || r > 1) return false;
-      key = key * 3 + static_cast<std::uint64_t>(r + 1);
-    }
-    for (const int t : M.T) {
-      if (t < 0 || t >= 16) return false;
-      key = key * 16 + static_cast<std::uint64_t>(t);
-    }
+    for (const int r : M.R) key = key * base + static_cast<std::uint64_t>(r + largest);
+    for (const int t : M.T) key = key * 16 + static_cast<std::uint64_t>(t);
     keys.push_back(key * 256 + k);
   }
   return true;

@@ -229,8 +229,8 @@ TEST(OperationClosure, ProperRotationOrderIsTheOrderOfTheProperPart) {
   }
 }
 
-// Lists of operations with rotation entries of -1, 0 and 1 only, and with
-// larger ones, against a plain sort by rank, rotation and translation.
+// Lists of operations with rotation entries up to 1, 2, 12 and 13 in
+// magnitude, against a plain sort by rank, rotation and translation.
 TEST(OperationClosure, SortOperationsOrdersByRankRotationAndTranslation) {
   const auto rank = [](const RTMx& M) {
     if (M.R == IdentityRotMx) return 0;
@@ -242,7 +242,7 @@ TEST(OperationClosure, SortOperationsOrdersByRankRotationAndTranslation) {
   };
   std::mt19937 random(13);
   std::uniform_int_distribution<int> translation(0, 11);
-  for (const int largest : {1, 1, 2}) {
+  for (const int largest : {1, 2, 12, 13}) {
     std::uniform_int_distribution<int> entry(-largest, largest);
     for (int list = 0; list < 200; ++list) {
       OperationGroup group;
