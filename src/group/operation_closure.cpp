@@ -312,18 +312,21 @@ bool CloseOperationsInAnyOrder(const std::vector<RTMx>& operations, OperationGro
                                Status& status) {
   group.Operations.clear();
   Status trial;
-  if (CheckOperations(operations, trial)) {
-    ClosureState state = EmptyClosure(group);
-    bool closed = AdmitIdentity(state, trial);
-    for (std::size_t k = 0; closed && k < operations.size(); ++k) {
-      const RTMx M = Reduced(operations[k]);
-      if (!IsKnown(state, M)) closed = Extend(state, M, trial);
-    }
-    if (closed) return true;
+  ClosureState state = EmptyClosure(group);
+  bool closed = !operations.empty() && AdmitIdentity(state, trial);
+  for (std::size_t k = 0; closed && k < operations.size(); ++k) {
+    const RTMx M = Reduced(operations[k]);
+    const IndexPlace place = FindOperation(state.Index, state.Group.Operations, M);
+    if (place.Position >= 0) continue;
+    // Each operation given is tested as CloseOperations tests them all
+    // before it begins; one whose rotation is known passed that test already.
+    closed = (place.RotationListed || ProperRotationOrder(M.R) != 0) && Extend(state, M, trial);
   }
+  if (closed) return true;
   // Both closures take in every operation of the group generated, each
-  // tested in turn, and fail exactly when it is infinite, too large or holds
-  // a rotation refused: the closure in order names the failure as ever.
+  // tested in turn, and fail exactly when the list is empty, holds or
+  // generates a rotation refused, or generates too many operations: the
+  // closure in order names the failure as ever.
   return CloseOperations(operations, group, status);
 }
 
