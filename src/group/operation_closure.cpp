@@ -150,6 +150,7 @@ struct ClosureState {
 };
 
 ClosureState EmptyClosure(OperationGroup& group) {
+  group.Operations.reserve(MaxGroupOperations);
   return ClosureState{group, EmptyOperationIndex(MaxGroupOperations), {}};
 }
 
