@@ -43,7 +43,8 @@ bool ReadGivenSetting(const SettingEntry& entry, GivenSetting& given, int& mark,
   mark = 0;
   if (entry.Convention != 'H') return ReadTripletSource(entry, given, status);
   OperationGroup named;
-  const int result = ReadExtendedHallSymbol(entry.SymbolText, named, status);
+  // Closed again and sorted below: the order the reading leaves does not count.
+  const int result = ReadExtendedHallSymbol(entry.SymbolText, named, status, ClosureOrder::Any);
   if (Failed(status)) {
     mark = result;
     return false;

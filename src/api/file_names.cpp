@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "basis/extended_hall_reader.h"
+#include "group/operation_record.h"
 #include "input/text_scan.h"
 #include "symbols/symbol_lookup.h"
 
@@ -26,8 +27,12 @@ const TabSgNameRow* FirstRowWithHallSymbol(std::string_view hall) {
 // given group; a name that cannot be read names no group.
 bool HallSymbolNamesGroup(const char* hall, const OperationGroup& group) {
   Status reading;
+  if (FindOperatorParenthesis(hall) < 0) {
+    bool same = false;
+    return CompareWithHallSymbol(hall, group, same, reading) && same;
+  }
   OperationGroup named;
-  ReadExtendedHallSymbol(hall, named, reading);
+  ReadExtendedHallSymbol(hall, named, reading, ClosureOrder::Any);
   return !Failed(reading) && SameOperations(named, group);
 }
 

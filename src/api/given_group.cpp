@@ -2,8 +2,6 @@
 // in, and how it is described: its own Hall symbol or an extended one.
 #include "api/given_group.h"
 
-#include <algorithm>
-
 #include "basis/change_of_basis.h"
 #include "basis/extended_hall_reader.h"
 #include "group/completion.h"
@@ -38,7 +36,7 @@ bool ChooseDescription(GivenGroup& given, Status& status) {
       ExtendedHallSymbol(given.Reference.ReferenceRow->HallSymbol, given.Reference.InvCBMx, status);
   if (Failed(status)) return false;
   OperationGroup readBack;
-  ReadExtendedHallSymbol(given.HallSymbol.c_str(), readBack, status);
+  ReadExtendedHallSymbol(given.HallSymbol.c_str(), readBack, status, ClosureOrder::Any);
   if (Failed(status)) return false;
   if (!SameOperations(readBack, given.Group)) {
     RecordSgError(status, "Internal Error: Extended Hall symbol does not rebuild the group");
@@ -51,23 +49,13 @@ bool ChooseDescription(GivenGroup& given, Status& status) {
 
 bool DescribeGivenGroup(const std::vector<RTMx>& operations, GivenGroup& given, Status& status) {
   given = GivenGroup{};
-  if (!CloseOperations(operations, given.Group, status)) return false;
+  if (!CloseOperationsInAnyOrder(operations, given.Group, status)) return false;
   // In an order that the list given does not decide, so that neither does
-  // the description: the identity and the other pure translations first,
-  // then the proper rotations and then the improper ones, each by rotation
-  // and translation. Stored in this order, a centrosymmetric group in a known
+  // the description. Stored in this order, a centrosymmetric group in a known
   // basis keeps its proper operations and their inversion partners apart as
   // its Hall symbol does; an improper operation stored first can leave a
   // rebuilt symbol that does not read back (-P 6, m-3).
-  std::vector<RTMx>& ops = given.Group.Operations;
-  const auto rank = [](const RTMx& M) {
-    if (M.R == IdentityRotMx) return 0;
-    return RotationDeterminant(M.R) > 0 ? 1 : 2;
-  };
-  std::sort(ops.begin(), ops.end(), [&rank](const RTMx& a, const RTMx& b) {
-    if (rank(a) != rank(b)) return rank(a) < rank(b);
-    return a.R != b.R ? a.R < b.R : a.T < b.T;
-  });
+  SortOperations(given.Group);
   return ChooseDescription(given, status);
 }
 

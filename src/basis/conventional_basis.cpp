@@ -302,6 +302,12 @@ bool ShiftedPair(const RTMx& forward, const Vec3& s, RTMx& CBMx, RTMx& InvCBMx) 
 }  // namespace
 
 bool FindConventionalBasis(const OperationGroup& given, ConventionalBasis& result, Status& status) {
+  OwnedRecord record;
+  return FindConventionalBasis(given, result, record.Group, status);
+}
+
+bool FindConventionalBasis(const OperationGroup& given, ConventionalBasis& result,
+                           Tolvex& record, Status& status) {
   const WideMx B = PrimitiveBasis(given);
   PointGroupView view;
   if (!ViewInPrimitiveBasis(given, B, view)) {
@@ -344,7 +350,6 @@ bool FindConventionalBasis(const OperationGroup& given, ConventionalBasis& resul
   // twelfths and completes.
   bool twelfths = false;
   Status firstFailure;
-  OwnedRecord record;
   for (const Vec3& s : OriginCandidates(M)) {
     if (!TwelfthsFromOrigin(raw, s)) continue;
     twelfths = true;
@@ -354,7 +359,7 @@ bool FindConventionalBasis(const OperationGroup& given, ConventionalBasis& resul
                     "Error: The origin of a conventional description would need a shift"
                     " finer than 1/72");
     } else if (ChangeOperationsBasis(given, result.CBMx, result.InvCBMx, result.Group, trial) &&
-               StoreAndComplete(result.Group, record.Group, trial)) {
+               StoreAndComplete(result.Group, record, trial)) {
       return true;
     }
     RecordSgError(firstFailure, trial.Message);

@@ -5,6 +5,7 @@
 #include "core/seitz.h"
 #include "core/status.h"
 #include "group/operation_closure.h"
+#include "group/tolvex.h"
 
 namespace tolvex {
 
@@ -21,5 +22,10 @@ struct ConventionalBasis {
 // False, with a message, when the conventional description would need
 // translations that are not twelfths.
 bool FindConventionalBasis(const OperationGroup& given, ConventionalBasis& result, Status& status);
+
+// The same, and the record (with storage for the largest group) holds the
+// group in the conventional basis, stored and completed.
+bool FindConventionalBasis(const OperationGroup& given, ConventionalBasis& result,
+                           Tolvex& record, Status& status);
 
 }  // namespace tolvex

@@ -140,12 +140,15 @@ int FindOperatorParenthesis(const char* text) {
   return -1;
 }
 
-int ReadExtendedHallSymbol(const char* text, OperationGroup& group, Status& status) {
+namespace {
+
+// ReadExtendedHallSymbol with the closures in the order asked for.
+int ReadSymbol(const char* text, OperationGroup& group, Status& status, ClosureOrder order) {
   const int length = static_cast<int>(std::strlen(text));
   const int open = FindOperatorParenthesis(text);
   int mark = 0;
   const std::string hall = open < 0 ? std::string(text) : std::string(text, open);
-  if (!GroupOfHallSymbol(hall.c_str(), group, mark, status)) return mark;
+  if (!GroupOfHallSymbol(hall.c_str(), group, mark, status, order)) return mark;
   if (open < 0) return length + 1;
 
   RTMx V{};
@@ -167,8 +170,23 @@ int ReadExtendedHallSymbol(const char* text, OperationGroup& group, Status& stat
     return open + 1;
   }
   const OperationGroup original = group;
-  if (!ChangeOperationsBasis(original, V, InvV, group, status)) return open + 1;
+  if (!ChangeOperationsBasis(original, V, InvV, group, status, order)) return open + 1;
   return length + 1;
+}
+
+}  // namespace
+
+int ReadExtendedHallSymbol(const char* text, OperationGroup& group, Status& status,
+                           ClosureOrder order) {
+  // Whether the symbol reads does not depend on the order of the closures;
+  // which failure comes first does, once a group in another order is carried
+  // into the operator's basis: a failure is read again in order.
+  if (order == ClosureOrder::Any) {
+    Status trial;
+    const int result = ReadSymbol(text, group, trial, order);
+    if (!Failed(trial)) return result;
+  }
+  return ReadSymbol(text, group, status, ClosureOrder::AsGenerated);
 }
 
 }  // namespace tolvex

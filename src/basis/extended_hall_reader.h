@@ -14,8 +14,10 @@ namespace tolvex {
 int FindOperatorParenthesis(const char* text);
 
 // Every operation of the setting that the text names: H alone, or V G_H V^-1
-// when an operator follows. As for a Hall symbol, the result is the text
-// length plus 1, or after a failure the 1-based position of the character to mark.
-int ReadExtendedHallSymbol(const char* text, OperationGroup& group, Status& status);
+// when an operator follows, in the order the closure asks for; a failure is
+// the same in either. As for a Hall symbol, the result is the text length
+// plus 1, or after a failure the 1-based position of the character to mark.
+int ReadExtendedHallSymbol(const char* text, OperationGroup& group, Status& status,
+                           ClosureOrder order = ClosureOrder::AsGenerated);
 
 }  // namespace tolvex

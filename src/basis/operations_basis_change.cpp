@@ -35,7 +35,7 @@ bool IsWithinChangeOfBasisBounds(const RTMx& CBMx, const RTMx& InvCBMx) {
 }
 
 bool ChangeOperationsBasis(const OperationGroup& source, const RTMx& CBMx, const RTMx& InvCBMx,
-                           OperationGroup& target, Status& status) {
+                           OperationGroup& target, Status& status, ClosureOrder order) {
   if (!IsWithinChangeOfBasisBounds(CBMx, InvCBMx)) {
     RecordSgError(status, "Error: The change of basis has a coefficient larger than 100");
     return false;
@@ -65,7 +65,7 @@ bool ChangeOperationsBasis(const OperationGroup& source, const RTMx& CBMx, const
   // The old unit translations are lattice translations in the new basis too;
   // a new cell larger than the old one gets its centring from them.
   for (int j = 0; j < 3; ++j) operations.push_back(RTMx{IdentityRotMx, Column(CBMx.R, j)});
-  return CloseOperations(operations, target, status);
+  return CloseOperations(operations, target, status, order);
 }
 
 bool InvertChangeOfBasis(const RTMx& CBMx, RTMx& InvCBMx) {

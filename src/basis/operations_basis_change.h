@@ -27,7 +27,8 @@ constexpr RTMx IdentityCBMx = {{12, 0, 0, 0, 12, 0, 0, 0, 12}, {0, 0, 0}};
 // lattice's), when an operation has no integer rotation part or no
 // translation in twelfths there, or when the pair lies beyond the bounds.
 bool ChangeOperationsBasis(const OperationGroup& source, const RTMx& CBMx, const RTMx& InvCBMx,
-                           OperationGroup& target, Status& status);
+                           OperationGroup& target, Status& status,
+                           ClosureOrder order = ClosureOrder::AsGenerated);
 
 // The inverse of a change of basis at the same scales; false when it has
 // none there (a singular matrix, entries finer than twelfths and 72nds, or

@@ -57,8 +57,7 @@ bool FindReferenceOfOperations(const OperationGroup& given, OperationsReference&
   if (result.GivenBasisUsed) return true;
 
   ConventionalBasis conventional;
-  return FindConventionalBasis(given, conventional, status) &&
-         StoreAndComplete(conventional.Group, record, status) &&
+  return FindConventionalBasis(given, conventional, record, status) &&
          SearchFrom(record, conventional.CBMx, conventional.InvCBMx, result, status);
 }
 

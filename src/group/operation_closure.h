@@ -33,6 +33,23 @@ int ProperRotationOrder(const RotMx& R);
 // more than MaxGroupOperations operations, or an empty list.
 bool CloseOperations(const std::vector<RTMx>& operations, OperationGroup& group, Status& status);
 
+// The group of CloseOperations, its operations in an order of their own, found
+// with fewer products; on failure the same message.
+bool CloseOperationsInAnyOrder(const std::vector<RTMx>& operations, OperationGroup& group,
+                               Status& status);
+
+// The order a caller needs of the operations of a group it has formed: the
+// order CloseOperations gives them, or any, where only which operations the
+// group holds counts.
+enum class ClosureOrder { AsGenerated, Any };
+
+// CloseOperations or CloseOperationsInAnyOrder, as the order asks.
+inline bool CloseOperations(const std::vector<RTMx>& operations, OperationGroup& group,
+                            Status& status, ClosureOrder order) {
+  return order == ClosureOrder::Any ? CloseOperationsInAnyOrder(operations, group, status)
+                                    : CloseOperations(operations, group, status);
+}
+
 // A small set of operations that generates the group: the pure translations
 // first, then the inversion at the origin when the group holds it, then
 // whatever else is needed, each taken only when the ones before do not
@@ -43,6 +60,15 @@ bool ContainsOperation(const OperationGroup& group, const RTMx& operation);
 
 // Whether both hold the same operations, in any order.
 bool SameOperations(const OperationGroup& a, const OperationGroup& b);
+
+// Whether the list holds every operation of the group and no other, each as
+// often as it likes; translations are compared reduced into the cell.
+bool ListsOnlyTheGroup(const std::vector<RTMx>& list, const OperationGroup& group);
+
+// Puts the operations in order: the pure translations first, then the
+// proper operations and then the improper ones, each by rotation part and
+// then by translation, entry by entry.
+void SortOperations(OperationGroup& group);
 
 // The translations of the group's pure translations, the zero vector first.
 std::vector<Vec3> CentringVectors(const OperationGroup& group);

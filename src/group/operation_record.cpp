@@ -21,21 +21,44 @@ bool IsCentringOf(const std::vector<Vec3>& vectors, const LatticeTr& lattice) {
   });
 }
 
+// Every operation of the full group of a Hall symbol, its origin shift
+// applied: parsed compact, as a table row is, then expanded over the
+// centring translations and an implied inversion.
+bool ReadHallOperations(const char* hall, std::vector<RTMx>& operations, int& mark,
+                        Status& status) {
+  OwnedRecord owned;
+  Tolvex& record = owned.Group;
+  record.ExpandMode = 1;
+  mark = ReadHallSymbol(hall, record, status);
+  if (Failed(status) || ShiftOrigin(record, status) < 0) return false;
+  ForEachFullGroupOperation(record, [&operations](const RTMx& op, const FullGroupPosition&) {
+    operations.push_back(op);
+    return true;
+  });
+  return true;
+}
+
 }  // namespace
 
-OwnedRecord::OwnedRecord() : Operations(MaxGroupOperations), Infos(MaxGroupOperations) {
+OwnedRecord::OwnedRecord()
+    : Operations(new RTMx[MaxGroupOperations]), Infos(new RotMxInfo[MaxGroupOperations]) {
   Group.ListCapacity = MaxGroupOperations;
-  Group.ListSeitzMx = Operations.data();
-  Group.ListRotMxInfo = Infos.data();
+  Group.ListSeitzMx = Operations.get();
+  Group.ListRotMxInfo = Infos.get();
   ClearTolvex(Group);
 }
 
 bool IsTabulatedForm(const OperationGroup& group) {
   // A corrupt table row, the only failure the classification records, counts
-  // as no match.
+  // as no match. Operations with the same rotation part come one after
+  // another in a sorted group: one look-up for each run of them.
   Status unused;
-  for (const RTMx& S : group.Operations)
+  const RotMx* last = nullptr;
+  for (const RTMx& S : group.Operations) {
+    if (last != nullptr && SameRotation(*last, S.R)) continue;
     if (GetRotMxInfo(S.R, nullptr, unused) == 0) return false;
+    last = &S.R;
+  }
   const std::vector<Vec3> centring = CentringVectors(group);
   return std::any_of(
       LatticeTrTable.begin(), LatticeTrTable.end(),
@@ -60,28 +83,35 @@ bool StoreOperations(const OperationGroup& group, Tolvex& record, Status& status
 bool StoreAndComplete(const OperationGroup& group, Tolvex& record, Status& status) {
   if (!StoreOperations(group, record, status)) return false;
   if (CompleteTolvex(record, status) != 0 || Failed(status)) return false;
-  OperationGroup rebuilt;
-  int mark = 0;
-  if (!GroupOfHallSymbol(record.HallSymbol.data(), rebuilt, mark, status)) return false;
-  if (SameOperations(rebuilt, group)) return true;
+  bool same = false;
+  if (!CompareWithHallSymbol(record.HallSymbol.data(), group, same, status)) return false;
+  if (same) return true;
   RecordSgError(status, "Error: The classification does not know the basis of the operations");
   return false;
 }
 
-bool GroupOfHallSymbol(const char* hall, OperationGroup& group, int& mark, Status& status) {
-  // Parsed compact, as a table row is, then expanded over the centring
-  // translations and an implied inversion.
-  OwnedRecord owned;
-  Tolvex& record = owned.Group;
-  record.ExpandMode = 1;
-  mark = ReadHallSymbol(hall, record, status);
-  if (Failed(status) || ShiftOrigin(record, status) < 0) return false;
+bool CompareWithHallSymbol(const char* hall, const OperationGroup& group, bool& same,
+                           Status& status) {
   std::vector<RTMx> operations;
-  ForEachFullGroupOperation(record, [&operations](const RTMx& op, const FullGroupPosition&) {
-    operations.push_back(op);
-    return true;
-  });
-  return CloseOperations(operations, group, status);
+  int mark = 0;
+  if (!ReadHallOperations(hall, operations, mark, status)) return false;
+  // A symbol that lists exactly the operations of the group generates no
+  // more: the group is closed, and its rotations passed every test of the
+  // closure when it was formed. Only a symbol that lists others needs the
+  // closure, in whatever order, since only which operations it holds counts.
+  same = ListsOnlyTheGroup(operations, group);
+  if (same) return true;
+  OperationGroup named;
+  if (!CloseOperationsInAnyOrder(operations, named, status)) return false;
+  same = SameOperations(named, group);
+  return true;
+}
+
+bool GroupOfHallSymbol(const char* hall, OperationGroup& group, int& mark, Status& status,
+                       ClosureOrder order) {
+  std::vector<RTMx> operations;
+  return ReadHallOperations(hall, operations, mark, status) &&
+         CloseOperations(operations, group, status, order);
 }
 
 }  // namespace tolvex

@@ -2,6 +2,7 @@
 // stored into a space-group record and completed there.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "core/status.h"
@@ -10,10 +11,11 @@
 
 namespace tolvex {
 
-// A record with storage of its own for the largest group.
+// A record with storage of its own for the largest group, left uninitialised:
+// a record writes each entry before it reads it.
 struct OwnedRecord {
-  std::vector<RTMx> Operations;
-  std::vector<RotMxInfo> Infos;
+  std::unique_ptr<RTMx[]> Operations;
+  std::unique_ptr<RotMxInfo[]> Infos;
   Tolvex Group{};
 
   OwnedRecord();
@@ -31,14 +33,22 @@ bool IsTabulatedForm(const OperationGroup& group);
 bool StoreOperations(const OperationGroup& group, Tolvex& record, Status& status);
 
 // StoreOperations, then the completion (crystal system, generators, Hall
-// symbol, table row): false with the first message. Rotations that are each
+// symbol, table row): false with the first message. The group is one that a
+// closure formed. Rotations that are each
 // tabulated may still mix settings (a twofold of hexagonal axes in a
 // monoclinic group), which the classification names wrongly: the rebuilt
 // Hall symbol must read back into the same operations.
 bool StoreAndComplete(const OperationGroup& group, Tolvex& record, Status& status);
 
+// Whether the group of the Hall symbol is the given one, which a closure
+// formed: false, with a message, when the symbol cannot be read or its
+// operations generate no group; else true, with same set to the answer.
+bool CompareWithHallSymbol(const char* hall, const OperationGroup& group, bool& same,
+                           Status& status);
+
 // Every operation of a Hall symbol, its origin shift applied. mark is the
 // parser's result: after a failure the 1-based position to mark.
-bool GroupOfHallSymbol(const char* hall, OperationGroup& group, int& mark, Status& status);
+bool GroupOfHallSymbol(const char* hall, OperationGroup& group, int& mark, Status& status,
+                       ClosureOrder order = ClosureOrder::AsGenerated);
 
 }  // namespace tolvex

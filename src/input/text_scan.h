@@ -7,11 +7,13 @@
 
 namespace tolvex {
 
-bool IsAsciiDigit(char c);
+// Inline: the readers ask them of every character.
+inline bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 // Blank, tab, carriage return or line feed.
-bool IsWhiteSpace(char c);
+inline bool IsWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 std::string_view TrimWhiteSpace(std::string_view text);
-// Letters compared without regard to case, all other bytes as they are.
+// ASCII letters compared without regard to case (as in the C locale, which
+// the command line keeps), all other bytes as they are.
 bool EqualIgnoringCase(std::string_view a, std::string_view b);
 bool StartsWithIgnoringCase(std::string_view text, std::string_view start);
 std::string UpperCase(std::string_view text);

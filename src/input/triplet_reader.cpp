@@ -2,6 +2,7 @@
 // into exact Seitz matrices, one at a time or as a list separated by ';' or line ends.
 #include "input/triplet_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -309,7 +310,9 @@ std::optional<RTMx> ReadTriplet(const SourceTriplet& triplet, Status& status) {
 }
 
 std::vector<SourceTriplet> SplitOperationText(std::string_view text) {
-  const bool manyLines = TrimWhiteSpace(text).find_first_of("\r\n") != std::string_view::npos;
+  const std::string_view trimmed = TrimWhiteSpace(text);
+  const bool manyLines = std::any_of(trimmed.begin(), trimmed.end(),
+                                     [](char c) { return c == '\r' || c == '\n'; });
   std::vector<SourceTriplet> items;
   int line = 1;
   std::size_t start = 0;

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -89,6 +92,33 @@ TEST(OperationClosure, SameOperationsInAnyOrder) {
   EXPECT_FALSE(SameOperations(a, b));
 }
 
+// Lists compared as they are, repeated operations and whole-cell
+// translations included: the same operations, each as often.
+TEST(OperationClosure, SameOperationsCountsRepeatedOperations) {
+  const struct {
+    const char* Name;
+    std::vector<Op> A;
+    std::vector<Op> B;
+    bool Same;
+  } cases[] = {
+      {"translations by whole cells", {{"-x,-y,z", {0, 0, 6}}}, {{"-x,-y,z", {12, -12, 18}}}, true},
+      {"one operation repeated", {{"x,y,z", {0, 0, 0}}, {"x,y,z", {0, 0, 0}}},
+       {{"x,y,z", {0, 0, 0}}, {"x,y,z", {0, 0, 0}}}, true},
+      {"another operation repeated",
+       {{"x,y,z", {0, 0, 0}}, {"x,y,z", {0, 0, 0}}, {"-x,-y,z", {0, 0, 0}}},
+       {{"x,y,z", {0, 0, 0}}, {"-x,-y,z", {0, 0, 0}}, {"-x,-y,z", {0, 0, 0}}}, false},
+      {"a repeat in place of an operation", {{"x,y,z", {0, 0, 0}}, {"x,y,z", {0, 0, 0}}},
+       {{"x,y,z", {0, 0, 0}}, {"-x,-y,z", {0, 0, 0}}}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const OperationGroup a{Operations(c.A)};
+    const OperationGroup b{Operations(c.B)};
+    EXPECT_EQ(SameOperations(a, b), c.Same);
+    EXPECT_EQ(SameOperations(b, a), c.Same);
+  }
+}
+
 struct FailureCase {
   const char* Name;
   std::vector<Op> Operations;
@@ -149,6 +179,95 @@ TEST(OperationClosure, ProperRotationOrderOfRotationsAndRotoinversions) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(ProperRotationOrder(RotationFromXYZ(c.first)), c.second) << c.first;
+}
+
+// The order from the characteristic polynomial against its definition, the
+// least power up to the sixth of the proper part that is the identity: on
+// the conjugates of crystallographic rotations by random bases and on random
+// matrices of determinant +1 or -1 (shears and their like among them).
+TEST(OperationClosure, ProperRotationOrderIsTheOrderOfTheProperPart) {
+  const auto byPowers = [](const RotMx& R) {
+    for (int r : R)
+      if (r > MaxRotationEntry || r < -MaxRotationEntry) return 0;
+    const int det = RotationDeterminant(R);
+    if (det != 1 && det != -1) return 0;
+    std::array<long long, 9> proper{};
+    for (int k = 0; k < 9; ++k) proper[k] = det * R[k];
+    std::array<long long, 9> power = proper;
+    for (int order = 1; order <= 6; ++order) {
+      if (power == std::array<long long, 9>{1, 0, 0, 0, 1, 0, 0, 0, 1}) return order;
+      std::array<long long, 9> next{};
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+          for (int k = 0; k < 3; ++k) next[3 * i + j] += power[3 * i + k] * proper[3 * k + j];
+      power = next;
+    }
+    return 0;
+  };
+  std::mt19937 random(6);
+  std::uniform_int_distribution<int> small(-2, 2);
+  const char* const rotations[] = {"-x,-y,z", "-y,x-y,z", "-y,x,z", "x-y,x,z", "-x,-y,-z",
+                                   "z,x,y",   "y,x,-z",   "-y,-x,-z", "y,-x+y,-z", "x,y,z"};
+  int tested = 0;
+  while (tested < 20000) {
+    RotMx R{};
+    if (tested % 2 == 0) {
+      for (int& r : R) r = small(random);
+    } else {
+      // B R B^-1 with B of determinant 1, its inverse the adjugate.
+      RotMx B{};
+      do {
+        for (int& r : B) r = small(random);
+      } while (RotationDeterminant(B) != 1);
+      R = RotationProduct(RotationProduct(B, RotationFromXYZ(rotations[tested % 10])),
+                          RotationAdjugate(B));
+    }
+    const int det = RotationDeterminant(R);
+    if (det != 1 && det != -1) continue;
+    ++tested;
+    EXPECT_EQ(ProperRotationOrder(R), byPowers(R)) << ::testing::PrintToString(R);
+  }
+}
+
+// Lists of operations with rotation entries up to 1, 2, 12 and 13 in
+// magnitude, against a plain sort by rank, rotation and translation.
+TEST(OperationClosure, SortOperationsOrdersByRankRotationAndTranslation) {
+  const auto rank = [](const RTMx& M) {
+    if (M.R == IdentityRotMx) return 0;
+    return RotationDeterminant(M.R) > 0 ? 1 : 2;
+  };
+  const auto before = [&rank](const RTMx& a, const RTMx& b) {
+    if (rank(a) != rank(b)) return rank(a) < rank(b);
+    return a.R != b.R ? a.R < b.R : a.T < b.T;
+  };
+  std::mt19937 random(13);
+  std::uniform_int_distribution<int> translation(0, 11);
+  for (const int largest : {1, 2, 12, 13}) {
+    std::uniform_int_distribution<int> entry(-largest, largest);
+    for (int list = 0; list < 200; ++list) {
+      OperationGroup group;
+      for (int k = 0; k < 1 + list % 192; ++k) {
+        RTMx M{};
+        // Few distinct rotations, as in a group: many share one.
+        if (k % 3 == 0 || group.Operations.empty()) {
+          for (int& r : M.R) r = entry(random);
+          if (k % 5 == 0) M.R = IdentityRotMx;
+        } else {
+          M.R = group.Operations[static_cast<std::size_t>(k) / 2].R;
+        }
+        for (int& t : M.T) t = translation(random);
+        group.Operations.push_back(M);
+      }
+      std::vector<RTMx> expected = group.Operations;
+      std::sort(expected.begin(), expected.end(), before);
+      SortOperations(group);
+      ASSERT_EQ(group.Operations.size(), expected.size());
+      for (std::size_t k = 0; k < expected.size(); ++k) {
+        EXPECT_EQ(group.Operations[k].R, expected[k].R) << k;
+        EXPECT_EQ(group.Operations[k].T, expected[k].T) << k;
+      }
+    }
+  }
 }
 
 }  // namespace
