@@ -313,7 +313,11 @@ std::vector<SourceTriplet> SplitOperationText(std::string_view text) {
   const std::string_view trimmed = TrimWhiteSpace(text);
   const bool manyLines = std::any_of(trimmed.begin(), trimmed.end(),
                                      [](char c) { return c == '\r' || c == '\n'; });
+  // Room for every item at once: a list may hold hundreds, and a vector that
+  // grows by doubling touches twice the memory.
   std::vector<SourceTriplet> items;
+  items.reserve(1 + static_cast<std::size_t>(std::count_if(
+                        text.begin(), text.end(), [](char c) { return c == ';' || c == '\n' || c == '\r'; })));
   int line = 1;
   std::size_t start = 0;
   for (std::size_t i = 0; i <= text.size(); ++i) {
@@ -334,6 +338,7 @@ OperationList ReadTriplets(const std::vector<SourceTriplet>& triplets, Status& s
     RecordSgError(status, "Error: The list of operations is empty");
     return list;
   }
+  list.Operations.reserve(triplets.size());
   for (const SourceTriplet& triplet : triplets) {
     const std::optional<RTMx> operation = ReadTriplet(triplet, status);
     if (!operation) return OperationList{};
