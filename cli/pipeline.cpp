@@ -67,8 +67,8 @@ template <typename Write>
 void WriteRecordText(RunState& run, int index, const Write& write) {
   SharedResults& shared = run.Shared;
   if (SharesSettingA(run, index) && shared.TextsKept && shared.NextText < shared.Texts.size()) {
-    const std::string& text = shared.Texts[shared.NextText++];
-    std::fwrite(text.data(), 1, text.size(), stdout);
+    const KeptText& text = shared.Texts[shared.NextText++];
+    std::fwrite(text.Data.get(), 1, text.Size, stdout);
     return;
   }
   // Only a run with a second setting may repeat A's texts.
@@ -84,9 +84,8 @@ void WriteRecordText(RunState& run, int index, const Write& write) {
   }
   write(memory);
   const bool closed = std::fclose(memory) == 0;
-  std::string text(data, size);
-  std::free(data);
-  std::fwrite(text.data(), 1, text.size(), stdout);
+  KeptText text{std::unique_ptr<char, KeptText::Free>(data), size};
+  std::fwrite(text.Data.get(), 1, text.Size, stdout);
   if (closed && !Failed(run.Failure))
     shared.Texts.push_back(std::move(text));
   else

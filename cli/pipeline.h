@@ -3,8 +3,8 @@
 #pragma once
 
 #include <array>
+#include <cstdlib>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "basis/unit_cell.h"
@@ -22,6 +22,15 @@ namespace tolvex {
 struct GroupStorage {
   std::array<RTMx, MaxGroupOperations> SeitzMx;
   std::array<RotMxInfo, MaxGroupOperations> RotMxInfos;
+};
+
+// A text written into memory (by open_memstream, whose buffer is freed with free).
+struct KeptText {
+  struct Free {
+    void operator()(char* text) const { std::free(text); }
+  };
+  std::unique_ptr<char, Free> Data;
+  std::size_t Size = 0;
 };
 
 // What setting A's steps found, for a setting B that repeats them. The
@@ -46,7 +55,7 @@ struct SharedResults {
   // The texts written of A's record (listing, exports, reflections) in the
   // order written, while every writer succeeds; B writes them again in turn.
   bool TextsKept = true;
-  std::vector<std::string> Texts;
+  std::vector<KeptText> Texts;
   std::size_t NextText = 0;
 };
 
