@@ -60,6 +60,25 @@ bool SharesSettingA(const RunState& run, int index) {
   return index > 0 && row != nullptr && row == run.Shared.Row;
 }
 
+// The convention under which -Standard looks up the reference setting it appends.
+int ReferenceConvention(const RunOptions& options) {
+  return options.Convention == 'A' || options.Convention == 'I' ? options.Convention : 'A';
+}
+
+// Whether setting B will name setting A's table row: the symbol given for B,
+// or the one -Standard appends for the reference of A's number, looked up as
+// B's own lookup will. Only keeping A's texts depends on it, not what B prints.
+bool NamesRowOfSettingB(const RunOptions& options, const TabSgNameRow& rowA) {
+  Status scratch;
+  if (options.SettingCount == 2) {
+    const SettingEntry& b = options.Settings[1];
+    return b.Convention != 'H' && !IsGivenByOperations(b) &&
+           FindSettingRow(b.SymbolText, b.Convention, scratch) == &rowA;
+  }
+  return options.Standard && FindSettingRow(SchoenfliesName(rowA.Number),
+                                            ReferenceConvention(options), scratch) == &rowA;
+}
+
 // Runs a writer of the record of setting `index` on standard output. While
 // setting A's texts are kept for a setting B of the same row, A's are written
 // into memory first and kept; B writes the kept texts again in turn instead.
@@ -71,9 +90,7 @@ void WriteRecordText(RunState& run, int index, const Write& write) {
     std::fwrite(text.Data.get(), 1, text.Size, stdout);
     return;
   }
-  // Only a run with a second setting may repeat A's texts.
-  const bool keep = index == 0 && shared.Row != nullptr && shared.TextsKept &&
-                    (run.Options.Standard || run.Options.SettingCount == 2);
+  const bool keep = index == 0 && shared.Row != nullptr && shared.TextsKept;
   char* data = nullptr;
   std::size_t size = 0;
   std::FILE* memory = keep ? open_memstream(&data, &size) : nullptr;
@@ -236,7 +253,10 @@ bool BuildGroup(RunState& run, int index) {
     const bool computed = ComputeSiVectors(group, run.Failure) >= 0;
     clean = clean && computed && !Failed(run.Failure);
     if (!computed && !Check(run, true)) return false;
-    if (index == 0 && clean && row != nullptr) run.Shared.Row = row;
+    if (index == 0 && clean && row != nullptr) {
+      run.Shared.Row = row;
+      run.Shared.TextsKept = NamesRowOfSettingB(run.Options, *row);
+    }
   }
 
   if (!options.Space) {
@@ -385,7 +405,7 @@ void AppendReferenceSetting(RunState& run, int index) {
   if (entry.ReferenceRow == nullptr || !options.Standard || options.SettingCount != 1) return;
   SettingEntry& added = options.Settings[options.SettingCount++];
   added = SettingEntry{};
-  added.Convention = (options.Convention == 'A' || options.Convention == 'I') ? options.Convention : 'A';
+  added.Convention = ReferenceConvention(options);
   added.SymbolText = SchoenfliesName(entry.ReferenceRow->Number);
 }
 

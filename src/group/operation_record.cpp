@@ -31,7 +31,9 @@ bool ReadHallOperations(const char* hall, std::vector<RTMx>& operations, int& ma
   record.ExpandMode = 1;
   mark = ReadHallSymbol(hall, record, status);
   if (Failed(status) || ShiftOrigin(record, status) < 0) return false;
-  operations.reserve(operations.size() + MaxGroupOperations);
+  operations.reserve(operations.size() + static_cast<std::size_t>(record.Lattice->VectorCount *
+                                                                  InversionFlagCount(record) *
+                                                                  record.ListSize));
   ForEachFullGroupOperation(record, [&operations](const RTMx& op, const FullGroupPosition&) {
     operations.push_back(op);
     return true;
