@@ -2,6 +2,9 @@
 // multiplicity, representative, phase restriction, seminvariance and primitive indices.
 #include "output/hkl_list.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "output/point_group_check.h"
 #include "output/text_line.h"
 #include "seminvariants/seminvariants.h"
@@ -54,7 +57,7 @@ bool IsSmallerInBox(const Vec3& c, const ListingBox& box, const Vec3& hkl) {
 // The search of FindSmallerEquivalent one operation at a time: Code is its
 // answer once nonzero.
 struct SmallerScan {
-  const ListingBox& Box;
+  ListingBox Box;
   int Code;
 };
 
@@ -97,16 +100,25 @@ ReflectionFacts FactsFromEachRoutine(const Tolvex& group, const ListingBox& box,
 // group (RotationsFormPointGroup), where the multiplicity follows from the
 // operations that send h to +-h. images holds h R for every operation, and
 // each is moved on to the next reflection of the row, h R + (0 0 1) R.
-ReflectionFacts FactsInPointGroup(const Tolvex& group, const ListingBox& box, const Vec3& hkl,
+// The reflection, the box and the list are taken by value, so that the
+// writes to images are seen not to change them.
+ReflectionFacts FactsInPointGroup(const Tolvex& group, const ListingBox box, const Vec3 hkl,
                                   std::array<Vec3, MaxGroupOperations>& images, Status& status) {
   AbsenceScan absence = StartAbsenceScan();
   SmallerScan smaller = StartSmallerScan(box, hkl);
   int fixing = 0;
-  for (int i = 0; i < group.ListSize; ++i) {
+  // An image whose first index lies beyond +-reach is neither +-h nor, with
+  // either sign, in the box between MinH and h: it takes no part.
+  const int reach = std::max(std::abs(hkl[0]), -box.MinH);
+  const int size = group.ListSize;
+  const RTMx* const operations = group.ListSeitzMx;
+  for (int i = 0; i < size; ++i) {
     Vec3& hR = images[static_cast<std::size_t>(i)];
-    if (ScanForAbsence(group, i, hkl, hR, absence)) ++fixing;
-    ScanSmaller(smaller, i, hkl, hR);
-    const RotMx& R = group.ListSeitzMx[i].R;
+    if (hR[0] >= -reach && hR[0] <= reach) {
+      if (ScanForAbsence(group, i, hkl, hR, absence)) ++fixing;
+      ScanSmaller(smaller, i, hkl, hR);
+    }
+    const RotMx& R = operations[i].R;
     hR = {hR[0] + R[6], hR[1] + R[7], hR[2] + R[8]};
   }
   ReflectionFacts facts{0, -1, 0, smaller.Code};

@@ -159,39 +159,44 @@ OriginShiftSummary SummariseOriginShifts(const Tolvex& group) {
 }
 
 RegionBits SeminvariantReflections(const OriginShiftSummary& shifts, const ReflectionRegion& region) {
-  // The axis patterns along which the indices must cancel exactly.
-  std::array<unsigned, 7> free{};
-  int freeCount = 0;
-  for (unsigned p = 1; p < 8; ++p)
-    if ((shifts.FreePatterns >> p & 1u) != 0) free[static_cast<std::size_t>(freeCount++)] = p;
-
-  // l modulo 4 and 3 along a run of l.
-  std::array<int, 2 * RegionMaxIndex + 1> lQuarter{};
-  std::array<int, 2 * RegionMaxIndex + 1> lThird{};
+  // A run of l (at most 15 reflections) is one mask, bit l - MinL: the runs
+  // of l in each class modulo 4 and modulo 3 put together the phase tests.
+  const int width = RegionMaxIndex + 1 - region.MinL;
+  std::array<std::uint32_t, 4> quarterClass{};
+  std::array<std::uint32_t, 3> thirdClass{};
   for (int l = region.MinL; l <= RegionMaxIndex; ++l) {
-    lQuarter[static_cast<std::size_t>(l - region.MinL)] = Reduced(l, 4);
-    lThird[static_cast<std::size_t>(l - region.MinL)] = Reduced(l, 3);
+    const std::uint32_t bit = std::uint32_t{1} << (l - region.MinL);
+    quarterClass[static_cast<std::size_t>(Reduced(l, 4))] |= bit;
+    thirdClass[static_cast<std::size_t>(Reduced(l, 3))] |= bit;
   }
 
   RegionBits bits{};
   int index = 0;
   for (int h = region.MinH; h <= RegionMaxIndex; ++h)
-    for (int k = region.MinK; k <= RegionMaxIndex; ++k) {
+    for (int k = region.MinK; k <= RegionMaxIndex; ++k, index += width) {
+      // The phase changes by h.s turns; it must be a whole number of turns.
       const int quarterRow = (Reduced(h, 4) * 4 + Reduced(k, 4)) * 4;
       const int thirdRow = (Reduced(h, 3) * 3 + Reduced(k, 3)) * 3;
-      for (int l = region.MinL; l <= RegionMaxIndex; ++l, ++index) {
-        // The phase changes by h.s turns; it must be a whole number of turns.
-        const std::size_t run = static_cast<std::size_t>(l - region.MinL);
-        if (!shifts.QuarterPhaseKept[static_cast<std::size_t>(quarterRow + lQuarter[run])] ||
-            !shifts.ThirdPhaseKept[static_cast<std::size_t>(thirdRow + lThird[run])])
-          continue;
-        bool cancels = true;
-        for (int f = 0; f < freeCount && cancels; ++f) {
-          const unsigned p = free[static_cast<std::size_t>(f)];
-          cancels = (p & 1u ? h : 0) + (p & 2u ? k : 0) + (p & 4u ? l : 0) == 0;
-        }
-        if (cancels) SetBit(bits, index);
+      std::uint32_t quarters = 0;
+      for (std::size_t c = 0; c < 4; ++c)
+        if (shifts.QuarterPhaseKept[static_cast<std::size_t>(quarterRow) + c]) quarters |= quarterClass[c];
+      std::uint32_t thirds = 0;
+      for (std::size_t c = 0; c < 3; ++c)
+        if (shifts.ThirdPhaseKept[static_cast<std::size_t>(thirdRow) + c]) thirds |= thirdClass[c];
+      std::uint32_t run = quarters & thirds;
+      // Along the axes of a free pattern the indices must cancel: a pattern
+      // with c leaves one l of the run, one without it all or none.
+      for (unsigned p = 1; p < 8 && run != 0; ++p) {
+        if ((shifts.FreePatterns >> p & 1u) == 0) continue;
+        const int rest = (p & 1u ? h : 0) + (p & 2u ? k : 0);
+        if ((p & 4u) == 0)
+          run = rest == 0 ? run : 0;
+        else
+          run &= -rest >= region.MinL && -rest <= RegionMaxIndex
+                     ? std::uint32_t{1} << (-rest - region.MinL)
+                     : 0;
       }
+      SetBits(bits, index, run);
     }
   return bits;
 }
