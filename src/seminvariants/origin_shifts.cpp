@@ -3,6 +3,7 @@
 #include "seminvariants/origin_shifts.h"
 
 #include <cstdint>
+#include <type_traits>
 
 namespace tolvex {
 
@@ -18,6 +19,8 @@ template <int Order>
 struct ShiftPart {
   static constexpr int Step = Order == 4 ? 3 : 4;
   static constexpr int Count = Order * Order * Order;
+  // A set of shifts of the part, or of indices modulo Order: bit index.
+  using Set = std::conditional_t<Order == 4, std::uint64_t, std::uint32_t>;
 
   static constexpr Vec3 Steps(int index) {
     return {index / (Order * Order), index / Order % Order, index % Order};
@@ -43,7 +46,27 @@ struct ShiftPart {
       if (a[i] % divisor != 0) pattern |= 1u << i;
     return pattern;
   }
+  // The indices h modulo Order whose phase the shift keeps: h.a a multiple of Order.
+  static constexpr Set PhaseKeepers(int index) {
+    const Vec3 a = Steps(index);
+    Set keepers = 0;
+    for (int x = 0; x < Count; ++x) {
+      const Vec3 h = Steps(x);
+      if ((h[0] * a[0] + h[1] * a[1] + h[2] * a[2]) % Order == 0) keepers |= Set{1} << x;
+    }
+    return keepers;
+  }
+  static constexpr std::array<Set, Count> KeepersTable() {
+    std::array<Set, Count> table{};
+    for (int index = 0; index < Count; ++index) table[static_cast<std::size_t>(index)] = PhaseKeepers(index);
+    return table;
+  }
 };
+
+// By shift of the part.
+template <int Order>
+inline constexpr std::array<typename ShiftPart<Order>::Set, ShiftPart<Order>::Count>
+    PhaseKeepersOfShift = ShiftPart<Order>::KeepersTable();
 
 // The test of one shift against every operation, with the centring vectors
 // of the lattice as a set over the grid of twelfths.
@@ -105,34 +128,19 @@ std::array<bool, ShiftPart<Order>::Count> AllowedShiftsOfPart(const ShiftTest& t
   return allowed;
 }
 
-// For every h modulo Order, whether each allowed shift of the part keeps its
-// phase, tested on generators of the allowed shifts only (the phase is linear
-// in the shift); returns the set of off-axis patterns of the allowed shifts.
+// The indices h modulo Order whose phase every allowed shift of the part
+// keeps (the phase is linear in the shift); returns the set of off-axis
+// patterns of the allowed shifts.
 template <int Order>
-unsigned SummarisePart(const ShiftTest& test, std::array<bool, ShiftPart<Order>::Count>& kept) {
+unsigned SummarisePart(const ShiftTest& test, typename ShiftPart<Order>::Set& kept) {
   using Part = ShiftPart<Order>;
   const std::array<bool, Part::Count> allowed = AllowedShiftsOfPart<Order>(test);
-  kept.fill(true);
-  std::array<bool, Part::Count> spanned{};  // the subgroup generated so far
-  spanned[0] = true;
-  unsigned patterns = 1u;  // the zero shift
+  kept = PhaseKeepersOfShift<Order>[0];  // every index: the zero shift keeps every phase
+  unsigned patterns = 1u;                 // the zero shift
   for (int index = 1; index < Part::Count; ++index) {
-    if (!allowed[index]) continue;
+    if (!allowed[static_cast<std::size_t>(index)]) continue;
     patterns |= 1u << Part::OffAxisPattern(index);
-    if (spanned[index]) continue;
-    const Vec3 g = Part::Steps(index);
-    for (int x = 0; x < Part::Count; ++x) {
-      const Vec3 h = Part::Steps(x);
-      if ((h[0] * g[0] + h[1] * g[1] + h[2] * g[2]) % Order != 0) kept[x] = false;
-    }
-    // Every element of the span plus every multiple of the new generator.
-    const std::array<bool, Part::Count> before = spanned;
-    for (int e = 0; e < Part::Count; ++e) {
-      if (!before[e]) continue;
-      const Vec3 x = Part::Steps(e);
-      for (int t = 1; t < Order; ++t)
-        spanned[Part::Index({x[0] + t * g[0], x[1] + t * g[1], x[2] + t * g[2]})] = true;
-    }
+    kept &= PhaseKeepersOfShift<Order>[static_cast<std::size_t>(index)];
   }
   return patterns;
 }
@@ -179,10 +187,12 @@ RegionBits SeminvariantReflections(const OriginShiftSummary& shifts, const Refle
       const int thirdRow = (Reduced(h, 3) * 3 + Reduced(k, 3)) * 3;
       std::uint32_t quarters = 0;
       for (std::size_t c = 0; c < 4; ++c)
-        if (shifts.QuarterPhaseKept[static_cast<std::size_t>(quarterRow) + c]) quarters |= quarterClass[c];
+        if ((shifts.QuarterPhaseKept >> (static_cast<std::size_t>(quarterRow) + c) & 1u) != 0)
+          quarters |= quarterClass[c];
       std::uint32_t thirds = 0;
       for (std::size_t c = 0; c < 3; ++c)
-        if (shifts.ThirdPhaseKept[static_cast<std::size_t>(thirdRow) + c]) thirds |= thirdClass[c];
+        if ((shifts.ThirdPhaseKept >> (static_cast<std::size_t>(thirdRow) + c) & 1u) != 0)
+          thirds |= thirdClass[c];
       std::uint32_t run = quarters & thirds;
       // Along the axes of a free pattern the indices must cancel: a pattern
       // with c leaves one l of the run, one without it all or none.
