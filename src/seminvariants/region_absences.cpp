@@ -79,13 +79,36 @@ PhaseTranslations TranslationsOf(const LatticeTr& lattice, const Vec3& T, bool m
 }
 
 // The phase shifts of the operation for every translation, at one reflection.
+// A reflection already absent stays so: marking absences, it is passed over,
+// and so are the other translations once one shifts the phase.
 struct PhaseVisit {
-  const ReflectionRegion& Region;
   const PhaseTranslations& Translations;
   const PhaseRecord& Record;
+  int StrideH;  // the position of h k l in the region is h StrideH + k StrideK + l + Offset
+  int StrideK;
+  int Offset;
+
+  PhaseVisit(const ReflectionRegion& region, const PhaseTranslations& translations,
+             const PhaseRecord& record)
+      : Translations(translations),
+        Record(record),
+        StrideH(Side(region.MinK) * Side(region.MinL)),
+        StrideK(Side(region.MinL)),
+        Offset(RegionIndex(region, 0, 0, 0)) {}
 
   void operator()(int h, int k, int l) const {
-    const int index = RegionIndex(Region, h, k, l);
+    const int index = h * StrideH + k * StrideK + l + Offset;
+    if (Record.MarksAbsences) {
+      if (IsSet(Record.Out.Absent, index)) return;
+      for (int j = 0; j < Translations.Count; ++j) {
+        const Vec3& t = Translations.T[static_cast<std::size_t>(j)];
+        if ((h * t[0] + k * t[1] + l * t[2]) % STBF != 0) {
+          SetBit(Record.Out.Absent, index);
+          return;
+        }
+      }
+      return;
+    }
     for (int j = 0; j < Translations.Count; ++j) {
       const Vec3& t = Translations.T[static_cast<std::size_t>(j)];
       Record(index, PositiveRemainder(h * t[0] + k * t[1] + l * t[2], STBF));
