@@ -56,17 +56,32 @@ struct ShiftPart {
     }
     return keepers;
   }
-  static constexpr std::array<Set, Count> KeepersTable() {
-    std::array<Set, Count> table{};
-    for (int index = 0; index < Count; ++index) table[static_cast<std::size_t>(index)] = PhaseKeepers(index);
-    return table;
-  }
 };
 
-// By shift of the part.
+// What the summary asks of each shift of a part, by index.
 template <int Order>
-inline constexpr std::array<typename ShiftPart<Order>::Set, ShiftPart<Order>::Count>
-    PhaseKeepersOfShift = ShiftPart<Order>::KeepersTable();
+struct ShiftEntry {
+  Vec3 Shift;  // twelfths
+  int Negative;
+  int Twice;
+  unsigned OffAxisPattern;
+  typename ShiftPart<Order>::Set PhaseKeepers;
+};
+
+template <int Order>
+constexpr std::array<ShiftEntry<Order>, ShiftPart<Order>::Count> ShiftEntries() {
+  using Part = ShiftPart<Order>;
+  std::array<ShiftEntry<Order>, Part::Count> table{};
+  for (int index = 0; index < Part::Count; ++index)
+    table[static_cast<std::size_t>(index)] = {Part::Shift(index), Part::Multiple(index, Order - 1),
+                                              Part::Multiple(index, 2), Part::OffAxisPattern(index),
+                                              Part::PhaseKeepers(index)};
+  return table;
+}
+
+template <int Order>
+inline constexpr std::array<ShiftEntry<Order>, ShiftPart<Order>::Count> ShiftTable =
+    ShiftEntries<Order>();
 
 // The test of one shift against every operation, with the centring vectors
 // of the lattice as a set over the grid of twelfths.
@@ -110,19 +125,17 @@ struct ShiftTest {
 // halves are settled first.
 template <int Order>
 std::array<bool, ShiftPart<Order>::Count> AllowedShiftsOfPart(const ShiftTest& test) {
-  using Part = ShiftPart<Order>;
-  std::array<bool, Part::Count> allowed{};
+  std::array<bool, ShiftPart<Order>::Count> allowed{};
   allowed[0] = true;
   for (const bool halves : {true, false}) {
-    for (int index = 1; index < Part::Count; ++index) {
-      const int twice = Part::Multiple(index, 2);
-      const bool isHalf = Order == 4 && twice == 0;
+    for (std::size_t index = 1; index < allowed.size(); ++index) {
+      const ShiftEntry<Order>& shift = ShiftTable<Order>[index];
+      const bool isHalf = Order == 4 && shift.Twice == 0;
       if (isHalf != halves) continue;
-      const int negative = Part::Multiple(index, Order - 1);
-      if (negative < index)
-        allowed[index] = allowed[negative];
-      else if (Order == 3 || isHalf || allowed[twice])
-        allowed[index] = test.Allows(Part::Shift(index));
+      if (static_cast<std::size_t>(shift.Negative) < index)
+        allowed[index] = allowed[static_cast<std::size_t>(shift.Negative)];
+      else if (Order == 3 || isHalf || allowed[static_cast<std::size_t>(shift.Twice)])
+        allowed[index] = test.Allows(shift.Shift);
     }
   }
   return allowed;
@@ -133,14 +146,13 @@ std::array<bool, ShiftPart<Order>::Count> AllowedShiftsOfPart(const ShiftTest& t
 // patterns of the allowed shifts.
 template <int Order>
 unsigned SummarisePart(const ShiftTest& test, typename ShiftPart<Order>::Set& kept) {
-  using Part = ShiftPart<Order>;
-  const std::array<bool, Part::Count> allowed = AllowedShiftsOfPart<Order>(test);
-  kept = PhaseKeepersOfShift<Order>[0];  // every index: the zero shift keeps every phase
-  unsigned patterns = 1u;                 // the zero shift
-  for (int index = 1; index < Part::Count; ++index) {
-    if (!allowed[static_cast<std::size_t>(index)]) continue;
-    patterns |= 1u << Part::OffAxisPattern(index);
-    kept &= PhaseKeepersOfShift<Order>[static_cast<std::size_t>(index)];
+  const std::array<bool, ShiftPart<Order>::Count> allowed = AllowedShiftsOfPart<Order>(test);
+  kept = ShiftTable<Order>[0].PhaseKeepers;  // every index: the zero shift keeps every phase
+  unsigned patterns = 1u;                     // the zero shift
+  for (std::size_t index = 1; index < allowed.size(); ++index) {
+    if (!allowed[index]) continue;
+    patterns |= 1u << ShiftTable<Order>[index].OffAxisPattern;
+    kept &= ShiftTable<Order>[index].PhaseKeepers;
   }
   return patterns;
 }
@@ -168,7 +180,8 @@ OriginShiftSummary SummariseOriginShifts(const Tolvex& group) {
 
 RegionBits SeminvariantReflections(const OriginShiftSummary& shifts, const ReflectionRegion& region) {
   // A run of l (at most 15 reflections) is one mask, bit l - MinL: the runs
-  // of l in each class modulo 4 and modulo 3 put together the phase tests.
+  // of l in each class modulo 4 and modulo 3 put together the phase tests,
+  // for every h and k modulo 4 and modulo 3.
   const int width = RegionMaxIndex + 1 - region.MinL;
   std::array<std::uint32_t, 4> quarterClass{};
   std::array<std::uint32_t, 3> thirdClass{};
@@ -177,27 +190,31 @@ RegionBits SeminvariantReflections(const OriginShiftSummary& shifts, const Refle
     quarterClass[static_cast<std::size_t>(Reduced(l, 4))] |= bit;
     thirdClass[static_cast<std::size_t>(Reduced(l, 3))] |= bit;
   }
+  std::array<std::uint32_t, 16> quarterRuns{};
+  for (std::size_t c = 0; c < 64; ++c)
+    if ((shifts.QuarterPhaseKept >> c & 1u) != 0) quarterRuns[c / 4] |= quarterClass[c % 4];
+  std::array<std::uint32_t, 9> thirdRuns{};
+  for (std::size_t c = 0; c < 27; ++c)
+    if ((shifts.ThirdPhaseKept >> c & 1u) != 0) thirdRuns[c / 3] |= thirdClass[c % 3];
+
+  // The axis patterns along which the indices must cancel exactly.
+  std::array<unsigned, 7> free{};
+  std::size_t freeCount = 0;
+  for (unsigned p = 1; p < 8; ++p)
+    if ((shifts.FreePatterns >> p & 1u) != 0) free[freeCount++] = p;
 
   RegionBits bits{};
   int index = 0;
   for (int h = region.MinH; h <= RegionMaxIndex; ++h)
     for (int k = region.MinK; k <= RegionMaxIndex; ++k, index += width) {
       // The phase changes by h.s turns; it must be a whole number of turns.
-      const int quarterRow = (Reduced(h, 4) * 4 + Reduced(k, 4)) * 4;
-      const int thirdRow = (Reduced(h, 3) * 3 + Reduced(k, 3)) * 3;
-      std::uint32_t quarters = 0;
-      for (std::size_t c = 0; c < 4; ++c)
-        if ((shifts.QuarterPhaseKept >> (static_cast<std::size_t>(quarterRow) + c) & 1u) != 0)
-          quarters |= quarterClass[c];
-      std::uint32_t thirds = 0;
-      for (std::size_t c = 0; c < 3; ++c)
-        if ((shifts.ThirdPhaseKept >> (static_cast<std::size_t>(thirdRow) + c) & 1u) != 0)
-          thirds |= thirdClass[c];
-      std::uint32_t run = quarters & thirds;
+      std::uint32_t run =
+          quarterRuns[static_cast<std::size_t>(Reduced(h, 4) * 4 + Reduced(k, 4))] &
+          thirdRuns[static_cast<std::size_t>(Reduced(h, 3) * 3 + Reduced(k, 3))];
       // Along the axes of a free pattern the indices must cancel: a pattern
       // with c leaves one l of the run, one without it all or none.
-      for (unsigned p = 1; p < 8 && run != 0; ++p) {
-        if ((shifts.FreePatterns >> p & 1u) == 0) continue;
+      for (std::size_t f = 0; f < freeCount && run != 0; ++f) {
+        const unsigned p = free[f];
         const int rest = (p & 1u ? h : 0) + (p & 2u ? k : 0);
         if ((p & 4u) == 0)
           run = rest == 0 ? run : 0;
