@@ -136,11 +136,27 @@ void AppendIndices(TextLine& line, const Vec3& hkl) {
   AppendInteger(line, hkl[2], 3);
 }
 
-// "# %3d %3d %3d  %3d" with the comment mark, else the same after two blanks.
-TextLine StartReflectionLine(bool comment, const Vec3& hkl, int multiplicity) {
+// The start of every line of a row of l, "# %3d %3d " with the comment mark
+// and "  %3d %3d " without: composed once for the row.
+struct RowStarts {
+  TextLine Plain;
+  TextLine Comment;
+};
+
+TextLine RowStart(const char* mark, int h, int k) {
   TextLine line = EmptyLine();
-  AppendText(line, comment ? "# " : "  ");
-  AppendIndices(line, hkl);
+  AppendText(line, mark);
+  AppendInteger(line, h, 3);
+  AppendChar(line, ' ');
+  AppendInteger(line, k, 3);
+  AppendChar(line, ' ');
+  return line;
+}
+
+// "# %3d %3d %3d  %3d" with the comment mark, else the same after two blanks.
+TextLine StartReflectionLine(const RowStarts& starts, bool comment, int l, int multiplicity) {
+  TextLine line = comment ? starts.Comment : starts.Plain;
+  AppendInteger(line, l, 3);
   AppendText(line, "  ");
   AppendInteger(line, multiplicity, 3);
   return line;
@@ -236,6 +252,7 @@ void Simple_hklList(const Tolvex& group, int maxH, int maxK, int maxL, int verbo
   std::fputs(">Begin hklList\n", out);
   for (int h = box.MinH; h <= maxH; ++h) {
     for (int k = box.MinK; k <= maxK; ++k) {
+      const RowStarts starts = {RowStart("  ", h, k), RowStart("# ", h, k)};
       if (pointGroup)
         for (int i = 0; i < group.ListSize; ++i)
           images[static_cast<std::size_t>(i)] =
@@ -248,7 +265,7 @@ void Simple_hklList(const Tolvex& group, int maxH, int maxK, int maxL, int verbo
 
         if (facts.Absent != 0) {
           if (verbose) {
-            TextLine line = StartReflectionLine(true, hkl, facts.Multiplicity);
+            TextLine line = StartReflectionLine(starts, true, l, facts.Multiplicity);
             AppendText(line, "  (");
             AppendInteger(line, facts.Absent, 0);
             AppendText(line, ")\n");
@@ -257,7 +274,7 @@ void Simple_hklList(const Tolvex& group, int maxH, int maxK, int maxL, int verbo
           continue;
         }
 
-        TextLine line = StartReflectionLine(facts.Smaller != 0, hkl, facts.Multiplicity);
+        TextLine line = StartReflectionLine(starts, facts.Smaller != 0, l, facts.Multiplicity);
         if (facts.Smaller != 0) {
           AppendText(line, "  [");
           AppendInteger(line, facts.Smaller, 0);
