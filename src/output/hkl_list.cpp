@@ -35,8 +35,7 @@ unsigned FriedelSlot(const Vec3& v) {
   return (even * 0x9E3779B1u) >> (32 - SlotBits);
 }
 
-// Lexicographic order on (h k l), restricted to the box of the listing: h' runs
-// only up to the reflection's own h.
+// The region of the listing: h from MinH up, k and l between their bounds.
 struct ListingBox {
   int MinH;
   int MinK;
@@ -45,6 +44,8 @@ struct ListingBox {
   int MaxL;
 };
 
+// Lexicographic order on (h k l), restricted to the box of the listing: h' runs
+// only up to the reflection's own h.
 bool IsSmallerInBox(const Vec3& c, const ListingBox& box, const Vec3& hkl) {
   if (c[0] < box.MinH || c[0] > hkl[0] || c[1] < box.MinK || c[1] > box.MaxK ||
       c[2] < box.MinL || c[2] > box.MaxL)
@@ -98,10 +99,11 @@ ReflectionFacts FactsFromEachRoutine(const Tolvex& group, const ListingBox& box,
 
 // The same facts in one pass over the operations of a list that is a point
 // group (RotationsFormPointGroup), where the multiplicity follows from the
-// operations that send h to +-h. images holds h R for every operation, and
-// each is moved on to the next reflection of the row, h R + (0 0 1) R.
-// The reflection, the box and the list are taken by value, so that the
-// writes to images are seen not to change them.
+// operations that send h to +-h, the identity first among them. images holds
+// h R for every operation, and each is moved on to the next reflection of the
+// row, h R + (0 0 1) R. The reflection and the box are copies, and the size
+// and place of the list are read once, so that the writes to images are seen
+// not to change them.
 ReflectionFacts FactsInPointGroup(const Tolvex& group, const ListingBox box, const Vec3 hkl,
                                   std::array<Vec3, MaxGroupOperations>& images, Status& status) {
   AbsenceScan absence = StartAbsenceScan();

@@ -14,13 +14,13 @@ namespace {
 // every entry stays below 2^14 in size the key names the matrix, and the key
 // of a product A B is the key of A times B, nine multiplications.
 constexpr int MaxEntry = 64;  // so that products stay below 3 * 64 * 64 < 2^14
+constexpr std::int64_t KeyBase = std::int64_t{1} << 15;
 using RotationKey = std::array<std::int64_t, 3>;
 
 RotationKey KeyOf(const RotMx& R) {
   RotationKey key{};
   for (int j = 0; j < 3; ++j)
-    key[static_cast<std::size_t>(j)] = R[j] + (std::int64_t{R[3 + j]} << 15) +
-                                       (std::int64_t{R[6 + j]} << 30);
+    key[static_cast<std::size_t>(j)] = R[j] + KeyBase * R[3 + j] + KeyBase * KeyBase * R[6 + j];
   return key;
 }
 
