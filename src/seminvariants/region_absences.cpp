@@ -154,6 +154,28 @@ void RecordWholeRegion(const ReflectionRegion& region, const PhaseTranslations& 
   }
 }
 
+// Calls visit on every reflection h of the region with h.c = 0, index Q solved
+// for, its coefficient the smallest nonzero one: the other two run through
+// the region, the sum of their terms changing by a fixed step along the inner.
+template <int Q, typename Visit>
+void ForEachInPlane(const Vec3& c, const std::array<int, 3>& minima, const Visit& visit) {
+  constexpr int U = (Q + 1) % 3;
+  constexpr int V = (Q + 2) % 3;
+  const bool unit = std::abs(c[Q]) == 1;
+  const bool two = std::abs(c[Q]) == 2;
+  for (int x = minima[U]; x < RegionSide; ++x) {
+    int rest = -(x * c[U] + minima[V] * c[V]);
+    for (int y = minima[V]; y < RegionSide; ++y, rest -= c[V]) {
+      if (!unit && (two ? (rest & 1) != 0 : rest % c[Q] != 0)) continue;
+      Vec3 h{};
+      h[U] = x;
+      h[V] = y;
+      h[Q] = unit ? rest * c[Q] : rest / c[Q];
+      if (InRange(h[Q], minima[Q])) visit(h[0], h[1], h[2]);
+    }
+  }
+}
+
 // Calls visit on every reflection h of the region with h M = 0, M not zero.
 template <typename Visit>
 void ForEachInKernel(const RotMx& M, const ReflectionRegion& region, const Visit& visit) {
@@ -182,20 +204,12 @@ void ForEachInKernel(const RotMx& M, const ReflectionRegion& region, const Visit
   int q = -1;
   for (int i = 2; i >= 0; --i)
     if (c[i] != 0 && (q < 0 || std::abs(c[i]) < std::abs(c[q]))) q = i;
-  const int u = (q + 1) % 3;
-  const int v = (q + 2) % 3;
-  const bool unit = std::abs(c[q]) == 1;
-  const bool two = std::abs(c[q]) == 2;
-  for (int x = minima[u]; x < RegionSide; ++x)
-    for (int y = minima[v]; y < RegionSide; ++y) {
-      const int rest = -(x * c[u] + y * c[v]);
-      if (!unit && (two ? (rest & 1) != 0 : rest % c[q] != 0)) continue;
-      Vec3 h{};
-      h[u] = x;
-      h[v] = y;
-      h[q] = unit ? rest * c[q] : rest / c[q];
-      if (InRange(h[q], minima[q])) visit(h[0], h[1], h[2]);
-    }
+  if (q == 0)
+    ForEachInPlane<0>(c, minima, visit);
+  else if (q == 1)
+    ForEachInPlane<1>(c, minima, visit);
+  else
+    ForEachInPlane<2>(c, minima, visit);
 }
 
 }  // namespace
