@@ -2,6 +2,7 @@
 // its seminvariants, found from the reflections each operation leaves fixed.
 #include "seminvariants/region_absences.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace tolvex {
@@ -28,6 +29,12 @@ int Gcd(int a, int b) {
     b = r;
   }
   return a;
+}
+
+// The largest integer not above n / d, d not zero.
+int FloorQuotient(int n, int d) {
+  const int q = n / d;
+  return n % d != 0 && (n < 0) != (d < 0) ? q - 1 : q;
 }
 
 // Column j of M: h M = 0 says that h is orthogonal to every column.
@@ -191,11 +198,20 @@ void ForEachInKernel(const RotMx& M, const ReflectionRegion& region, const Visit
     if (IsZero(d)) continue;
     const int g = Gcd(Gcd(d[0], d[1]), d[2]);
     const Vec3 step = {d[0] / g, d[1] / g, d[2] / g};
-    for (int t = -RegionMaxIndex; t <= RegionMaxIndex; ++t) {
-      const Vec3 h = {t * step[0], t * step[1], t * step[2]};
-      if (InRange(h[0], minima[0]) && InRange(h[1], minima[1]) && InRange(h[2], minima[2]))
-        visit(h[0], h[1], h[2]);
+    // The multiples t step in the region: each index bounds t on both sides.
+    int first = -RegionMaxIndex;
+    int last = RegionMaxIndex;
+    for (int j = 0; j < 3; ++j) {
+      const int s = step[j];
+      if (s > 0) {
+        first = std::max(first, -FloorQuotient(-minima[j], s));
+        last = std::min(last, FloorQuotient(RegionMaxIndex, s));
+      } else if (s < 0) {
+        first = std::max(first, -FloorQuotient(-RegionMaxIndex, s));
+        last = std::min(last, FloorQuotient(minima[j], s));
+      }
     }
+    for (int t = first; t <= last; ++t) visit(t * step[0], t * step[1], t * step[2]);
     return;
   }
   // Rank one: the plane orthogonal to the one direction of the columns; the
