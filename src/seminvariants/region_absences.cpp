@@ -73,15 +73,23 @@ struct PhaseTranslations {
   std::array<Vec3, 4> T;  // no lattice has more than four centring vectors
 };
 
-PhaseTranslations TranslationsOf(const LatticeTr& lattice, const Vec3& T, bool marksAbsences) {
+// With alike set, the phase of every reflection that matters is shifted
+// alike by all of them: one stands for all, and when one is a centring vector
+// (shifting no such phase) none is needed to mark absences.
+PhaseTranslations TranslationsOf(const LatticeTr& lattice, const Vec3& T, bool marksAbsences,
+                                 bool alike) {
   PhaseTranslations out{};
   for (int j = 0; j < lattice.VectorCount; ++j) {
     const Vec3& L = lattice.Vectors[j];
     const Vec3 t = {PositiveRemainder(T[0] + L[0], STBF), PositiveRemainder(T[1] + L[1], STBF),
                     PositiveRemainder(T[2] + L[2], STBF)};
-    if (marksAbsences && IsZero(t)) continue;
+    if (marksAbsences && IsZero(t)) {
+      if (alike) return PhaseTranslations{};
+      continue;
+    }
     out.T[static_cast<std::size_t>(out.Count++)] = t;
   }
+  if (alike && out.Count > 1) out.Count = 1;
   return out;
 }
 
@@ -241,13 +249,24 @@ void FindRegionAbsences(const Tolvex& group, const ReflectionRegion& region, Reg
   if (group.CentricCode != -1) restriction.fill(-1);
   RegionBits inconsistent{};
   out.Absent = RegionBits{};
+  // The pure identity first marks every reflection with h.L not a whole
+  // number of turns for some centring vector L. Any other reflection has its
+  // phase shifted alike by T + L for every L; the lattice-absent ones, passed
+  // over when absences are marked, count for nothing else either, as only
+  // present reflections can be inconsistent.
+  const bool identityFirst =
+      group.ListSize > 0 && group.ListSeitzMx[0].R == IdentityRotMx &&
+      PositiveRemainder(group.ListSeitzMx[0].T[0], STBF) == 0 &&
+      PositiveRemainder(group.ListSeitzMx[0].T[1], STBF) == 0 &&
+      PositiveRemainder(group.ListSeitzMx[0].T[2], STBF) == 0;
   for (int i = 0; i < group.ListSize; ++i) {
     const RTMx& S = group.ListSeitzMx[i];
     for (const int sign : {1, -1}) {
       // A fixed reflection with a phase shift is absent; so is one turned over
       // when the inversion is implied at the origin, as their product fixes it.
       const bool marksAbsences = sign > 0 || group.CentricCode == -1;
-      const PhaseTranslations translations = TranslationsOf(*group.Lattice, S.T, marksAbsences);
+      const PhaseTranslations translations =
+          TranslationsOf(*group.Lattice, S.T, marksAbsences, identityFirst && i > 0);
       if (translations.Count == 0) continue;
       RotMx M = S.R;
       for (int d = 0; d < 9; d += 4) M[d] -= sign;
