@@ -28,10 +28,6 @@ struct ShiftPart {
   static constexpr int Index(const Vec3& steps) {
     return ((steps[0] % Order) * Order + steps[1] % Order) * Order + steps[2] % Order;
   }
-  static constexpr Vec3 Shift(int index) {
-    const Vec3 a = Steps(index);
-    return {Step * a[0], Step * a[1], Step * a[2]};
-  }
   static constexpr int Multiple(int index, int factor) {
     const Vec3 a = Steps(index);
     return Index({factor * a[0], factor * a[1], factor * a[2]});
@@ -61,7 +57,7 @@ struct ShiftPart {
 // What the summary asks of each shift of a part, by index.
 template <int Order>
 struct ShiftEntry {
-  Vec3 Shift;  // twelfths
+  Vec3 Steps;
   int Negative;
   int Twice;
   unsigned OffAxisPattern;
@@ -73,7 +69,7 @@ constexpr std::array<ShiftEntry<Order>, ShiftPart<Order>::Count> ShiftEntries() 
   using Part = ShiftPart<Order>;
   std::array<ShiftEntry<Order>, Part::Count> table{};
   for (int index = 0; index < Part::Count; ++index)
-    table[static_cast<std::size_t>(index)] = {Part::Shift(index), Part::Multiple(index, Order - 1),
+    table[static_cast<std::size_t>(index)] = {Part::Steps(index), Part::Multiple(index, Order - 1),
                                               Part::Multiple(index, 2), Part::OffAxisPattern(index),
                                               Part::PhaseKeepers(index)};
   return table;
@@ -83,37 +79,45 @@ template <int Order>
 inline constexpr std::array<ShiftEntry<Order>, ShiftPart<Order>::Count> ShiftTable =
     ShiftEntries<Order>();
 
-// The test of one shift against every operation, with the centring vectors
-// of the lattice as a set over the grid of twelfths.
-struct ShiftTest {
+// The test of a shift of one part, s = Step a, against every operation:
+// (sign R - I) s, with sign -1 for the inversion partner when the centre is
+// implied, must be a centring vector. It is Step times x = (sign R - I) a,
+// and modulo 12 it is Step times x modulo Order, so that the centring vectors
+// are a set over the part and no twelfths are needed.
+template <int Order>
+struct PartShiftTest {
+  using Part = ShiftPart<Order>;
   const Tolvex& Group;
-  std::array<std::uint64_t, (STBF * STBF * STBF + 63) / 64> Lattice;
+  typename Part::Set Lattice;  // the u with Step u the negative of a centring vector
 
-  explicit ShiftTest(const Tolvex& group) : Group(group), Lattice{} {
+  explicit PartShiftTest(const Tolvex& group) : Group(group), Lattice(0) {
     for (int j = 0; j < group.Lattice->VectorCount; ++j) {
       const Vec3& L = group.Lattice->Vectors[j];
-      // IsLatticeTranslation asks whether d + L vanishes: d is the negative of L.
-      const int cell = Cell({PositiveRemainder(-L[0], STBF), PositiveRemainder(-L[1], STBF),
-                             PositiveRemainder(-L[2], STBF)});
-      Lattice[static_cast<std::size_t>(cell / 64)] |= std::uint64_t{1} << (cell % 64);
+      Vec3 u{};
+      bool onPart = true;
+      for (std::size_t k = 0; k < 3; ++k) {
+        const int d = PositiveRemainder(-L[k], STBF);
+        onPart = onPart && d % Part::Step == 0;
+        u[k] = d / Part::Step;
+      }
+      if (onPart) Lattice |= typename Part::Set{1} << Part::Index(u);
     }
   }
 
-  static int Cell(const Vec3& d) { return (d[0] * STBF + d[1]) * STBF + d[2]; }
+  // x modulo Order; for quarters the two low bits, negative x included.
+  static int Residue(int x) { return Order == 4 ? x & 3 : PositiveRemainder(x, Order); }
 
-  // Whether (R - I) s, or (-R - I) s with sign -1, is a lattice translation.
-  bool Keeps(const Vec3& Rs, const Vec3& s, int sign) const {
-    const int cell = Cell({PositiveRemainder(sign * Rs[0] - s[0], STBF),
-                           PositiveRemainder(sign * Rs[1] - s[1], STBF),
-                           PositiveRemainder(sign * Rs[2] - s[2], STBF)});
-    return (Lattice[static_cast<std::size_t>(cell / 64)] >> (cell % 64) & 1u) != 0;
+  bool Keeps(const Vec3& Ra, const Vec3& a, int sign) const {
+    const int index = (Residue(sign * Ra[0] - a[0]) * Order + Residue(sign * Ra[1] - a[1])) * Order +
+                      Residue(sign * Ra[2] - a[2]);
+    return (Lattice >> index & 1u) != 0;
   }
 
-  bool Allows(const Vec3& s) const {
+  bool Allows(const Vec3& a) const {
     for (int i = 0; i < Group.ListSize; ++i) {
-      const Vec3 Rs = RotationTimesVector(Group.ListSeitzMx[i].R, s, 0);
-      if (!Keeps(Rs, s, 1)) return false;
-      if (Group.CentricCode == -1 && !Keeps(Rs, s, -1)) return false;
+      const Vec3 Ra = RotationTimesVector(Group.ListSeitzMx[i].R, a, 0);
+      if (!Keeps(Ra, a, 1)) return false;
+      if (Group.CentricCode == -1 && !Keeps(Ra, a, -1)) return false;
     }
     return true;
   }
@@ -124,7 +128,7 @@ struct ShiftTest {
 // and a shift by quarters only when its double (a shift by halves) is, so the
 // halves are settled first.
 template <int Order>
-std::array<bool, ShiftPart<Order>::Count> AllowedShiftsOfPart(const ShiftTest& test) {
+std::array<bool, ShiftPart<Order>::Count> AllowedShiftsOfPart(const PartShiftTest<Order>& test) {
   std::array<bool, ShiftPart<Order>::Count> allowed{};
   allowed[0] = true;
   for (const bool halves : {true, false}) {
@@ -135,7 +139,7 @@ std::array<bool, ShiftPart<Order>::Count> AllowedShiftsOfPart(const ShiftTest& t
       if (static_cast<std::size_t>(shift.Negative) < index)
         allowed[index] = allowed[static_cast<std::size_t>(shift.Negative)];
       else if (Order == 3 || isHalf || allowed[static_cast<std::size_t>(shift.Twice)])
-        allowed[index] = test.Allows(shift.Shift);
+        allowed[index] = test.Allows(shift.Steps);
     }
   }
   return allowed;
@@ -145,7 +149,7 @@ std::array<bool, ShiftPart<Order>::Count> AllowedShiftsOfPart(const ShiftTest& t
 // keeps (the phase is linear in the shift); returns the set of off-axis
 // patterns of the allowed shifts.
 template <int Order>
-unsigned SummarisePart(const ShiftTest& test, typename ShiftPart<Order>::Set& kept) {
+unsigned SummarisePart(const PartShiftTest<Order>& test, typename ShiftPart<Order>::Set& kept) {
   const std::array<bool, ShiftPart<Order>::Count> allowed = AllowedShiftsOfPart<Order>(test);
   kept = ShiftTable<Order>[0].PhaseKeepers;  // every index: the zero shift keeps every phase
   unsigned patterns = 1u;                     // the zero shift
@@ -162,13 +166,21 @@ constexpr int Reduced(int index, int n) { return (index + 12) % n; }
 
 }  // namespace
 
-bool IsAllowedOriginShift(const Tolvex& group, const Vec3& s) { return ShiftTest(group).Allows(s); }
+bool IsAllowedOriginShift(const Tolvex& group, const Vec3& s) {
+  // The part by quarters is 9 s = 3 (3 s mod 4), the part by thirds 4 s = 4 (s mod 3).
+  Vec3 quarters{};
+  Vec3 thirds{};
+  for (std::size_t k = 0; k < 3; ++k) {
+    quarters[k] = PositiveRemainder(3 * s[k], 4);
+    thirds[k] = PositiveRemainder(s[k], 3);
+  }
+  return PartShiftTest<4>(group).Allows(quarters) && PartShiftTest<3>(group).Allows(thirds);
+}
 
 OriginShiftSummary SummariseOriginShifts(const Tolvex& group) {
   OriginShiftSummary summary{};
-  const ShiftTest test(group);
-  const unsigned quarters = SummarisePart<4>(test, summary.QuarterPhaseKept);
-  const unsigned thirds = SummarisePart<3>(test, summary.ThirdPhaseKept);
+  const unsigned quarters = SummarisePart<4>(PartShiftTest<4>(group), summary.QuarterPhaseKept);
+  const unsigned thirds = SummarisePart<3>(PartShiftTest<3>(group), summary.ThirdPhaseKept);
   // A component is prime to 12 exactly when its quarter part is odd and its
   // third part is not zero.
   for (unsigned p = 0; p < 8; ++p)
