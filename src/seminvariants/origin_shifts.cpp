@@ -215,14 +215,24 @@ RegionBits SeminvariantReflections(const OriginShiftSummary& shifts, const Refle
   for (unsigned p = 1; p < 8; ++p)
     if ((shifts.FreePatterns >> p & 1u) != 0) free[freeCount++] = p;
 
+  // k modulo 4 and 3 along a run of k.
+  std::array<std::size_t, 2 * RegionMaxIndex + 1> kQuarter{};
+  std::array<std::size_t, 2 * RegionMaxIndex + 1> kThird{};
+  for (int k = region.MinK; k <= RegionMaxIndex; ++k) {
+    kQuarter[static_cast<std::size_t>(k - region.MinK)] = static_cast<std::size_t>(Reduced(k, 4));
+    kThird[static_cast<std::size_t>(k - region.MinK)] = static_cast<std::size_t>(Reduced(k, 3));
+  }
+
   RegionBits bits{};
   int index = 0;
-  for (int h = region.MinH; h <= RegionMaxIndex; ++h)
+  for (int h = region.MinH; h <= RegionMaxIndex; ++h) {
+    const std::size_t hQuarter = 4 * static_cast<std::size_t>(Reduced(h, 4));
+    const std::size_t hThird = 3 * static_cast<std::size_t>(Reduced(h, 3));
     for (int k = region.MinK; k <= RegionMaxIndex; ++k, index += width) {
       // The phase changes by h.s turns; it must be a whole number of turns.
+      const std::size_t kRun = static_cast<std::size_t>(k - region.MinK);
       std::uint32_t run =
-          quarterRuns[static_cast<std::size_t>(Reduced(h, 4) * 4 + Reduced(k, 4))] &
-          thirdRuns[static_cast<std::size_t>(Reduced(h, 3) * 3 + Reduced(k, 3))];
+          quarterRuns[hQuarter + kQuarter[kRun]] & thirdRuns[hThird + kThird[kRun]];
       // Along the axes of a free pattern the indices must cancel: a pattern
       // with c leaves one l of the run, one without it all or none.
       for (std::size_t f = 0; f < freeCount && run != 0; ++f) {
@@ -237,6 +247,7 @@ RegionBits SeminvariantReflections(const OriginShiftSummary& shifts, const Refle
       }
       SetBits(bits, index, run);
     }
+  }
   return bits;
 }
 
