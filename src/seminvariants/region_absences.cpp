@@ -73,9 +73,9 @@ struct PhaseTranslations {
   std::array<Vec3, 4> T;  // no lattice has more than four centring vectors
 };
 
-// With alike set, the phase of every reflection that matters is shifted
-// alike by all of them: one stands for all, and when one is a centring vector
-// (shifting no such phase) none is needed to mark absences.
+// alike: every reflection that still matters (see FindRegionAbsences) has its
+// phase shifted alike by all the T + L, so the first stands for all; and when
+// one of them vanishes, the operation marks no absence that is not marked.
 PhaseTranslations TranslationsOf(const LatticeTr& lattice, const Vec3& T, bool marksAbsences,
                                  bool alike) {
   PhaseTranslations out{};
