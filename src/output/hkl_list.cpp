@@ -2,6 +2,11 @@
 // multiplicity, representative, phase restriction, seminvariance and primitive indices.
 #include "output/hkl_list.h"
 
+#include <algorithm>
+#include <cstdlib>
+
+#include "output/point_group_check.h"
+#include "output/text_line.h"
 #include "seminvariants/seminvariants.h"
 
 namespace tolvex {
@@ -15,19 +20,148 @@ bool SameIndices(const Vec3& a, const Vec3& b) { return a[0] == b[0] && a[1] == 
 
 Vec3 Negated(const Vec3& v) { return {-v[0], -v[1], -v[2]}; }
 
-// Lexicographic order on (h k l), restricted to the box of the listing: h' runs
-// only up to the reflection's own h.
-bool IsSmallerInBox(const Vec3& c, int minH, int minK, int minL, int maxK, int maxL, int h,
-                    int k, int l) {
-  if (c[0] < minH || c[0] > h || c[1] < minK || c[1] > maxK || c[2] < minL || c[2] > maxL)
-    return false;
-  if (c[0] != h) return c[0] < h;
-  if (c[1] != k) return c[1] < k;
-  return c[2] < l;
+// The kept reflections of CountEquivalents are found through a small
+// open-addressed table. A reflection and its Friedel mate hash alike, and
+// nothing is ever removed, so a probe from the slot of h R meets every kept
+// reflection equal to h R or -h R before it reaches an empty slot: the answer
+// is the one a comparison with every kept reflection gives.
+constexpr int SlotBits = 6;
+constexpr int SlotCount = 1 << SlotBits;  // more than twice the most reflections kept
+
+unsigned FriedelSlot(const Vec3& v) {
+  const unsigned u = 7u * static_cast<unsigned>(v[0]) + 31u * static_cast<unsigned>(v[1]) +
+                     131u * static_cast<unsigned>(v[2]);
+  const unsigned even = u < 0u - u ? u : 0u - u;  // the same for -v
+  return (even * 0x9E3779B1u) >> (32 - SlotBits);
 }
 
-void PadToColumn(std::FILE* out, int& column, int target) {
-  for (; column < target; ++column) std::fputc(' ', out);
+// The region of the listing: h from MinH up, k and l between their bounds.
+struct ListingBox {
+  int MinH;
+  int MinK;
+  int MinL;
+  int MaxK;
+  int MaxL;
+};
+
+// Lexicographic order on (h k l), restricted to the box of the listing: h' runs
+// only up to the reflection's own h.
+bool IsSmallerInBox(const Vec3& c, const ListingBox& box, const Vec3& hkl) {
+  if (c[0] < box.MinH || c[0] > hkl[0] || c[1] < box.MinK || c[1] > box.MaxK ||
+      c[2] < box.MinL || c[2] > box.MaxL)
+    return false;
+  if (c[0] != hkl[0]) return c[0] < hkl[0];
+  if (c[1] != hkl[1]) return c[1] < hkl[1];
+  return c[2] < hkl[2];
+}
+
+// The search of FindSmallerEquivalent one operation at a time: Code is its
+// answer once nonzero.
+struct SmallerScan {
+  ListingBox Box;
+  int Code;
+};
+
+SmallerScan StartSmallerScan(const ListingBox& box, const Vec3& hkl) {
+  return {box, IsSmallerInBox(Negated(hkl), box, hkl) ? -1 : 0};
+}
+
+// Operation i with hR = h R. For the identity it changes nothing: h is not
+// smaller than itself, and -h has been tried first.
+void ScanSmaller(SmallerScan& scan, int i, const Vec3& hkl, const Vec3& hR) {
+  if (scan.Code != 0) return;
+  if (IsSmallerInBox(hR, scan.Box, hkl))
+    scan.Code = i + 1;
+  else if (IsSmallerInBox(Negated(hR), scan.Box, hkl))
+    scan.Code = ~i;
+}
+
+// What the listing says of one reflection, with TestSystematicAbsence,
+// CountEquivalents and FindSmallerEquivalent's answers.
+struct ReflectionFacts {
+  int Absent;
+  int RestrictedPhase;
+  int Multiplicity;
+  int Smaller;
+};
+
+ReflectionFacts FactsFromEachRoutine(const Tolvex& group, const ListingBox& box, const Vec3& hkl,
+                                     Status& status) {
+  ReflectionFacts facts{0, -1, 0, 0};
+  facts.Absent = TestSystematicAbsence(group, hkl[0], hkl[1], hkl[2], &facts.RestrictedPhase, status);
+  if (Failed(status)) return facts;
+  facts.Multiplicity = CountEquivalents(group, nullptr, hkl[0], hkl[1], hkl[2], status);
+  if (Failed(status) || facts.Absent != 0) return facts;
+  facts.Smaller = FindSmallerEquivalent(group, box.MinH, box.MinK, box.MinL, box.MaxK, box.MaxL,
+                                        hkl[0], hkl[1], hkl[2]);
+  return facts;
+}
+
+// The same facts in one pass over the operations of a list that is a point
+// group (RotationsFormPointGroup), where the multiplicity follows from the
+// operations that send h to +-h, the identity first among them. images holds
+// h R for every operation, and each is moved on to the next reflection of the
+// row, h R + (0 0 1) R. The reflection and the box are copies, and the size
+// and place of the list are read once, so that the writes to images are seen
+// not to change them.
+ReflectionFacts FactsInPointGroup(const Tolvex& group, const ListingBox box, const Vec3 hkl,
+                                  std::array<Vec3, MaxGroupOperations>& images, Status& status) {
+  AbsenceScan absence = StartAbsenceScan();
+  SmallerScan smaller = StartSmallerScan(box, hkl);
+  int fixing = 0;
+  // An image whose first index lies beyond +-reach is neither +-h nor, with
+  // either sign, in the box between MinH and h: it takes no part.
+  const int reach = std::max(std::abs(hkl[0]), -box.MinH);
+  const int size = group.ListSize;
+  const RTMx* const operations = group.ListSeitzMx;
+  for (int i = 0; i < size; ++i) {
+    Vec3& hR = images[static_cast<std::size_t>(i)];
+    if (hR[0] >= -reach && hR[0] <= reach) {
+      if (ScanForAbsence(group, i, hkl, hR, absence)) ++fixing;
+      ScanSmaller(smaller, i, hkl, hR);
+    }
+    const RotMx& R = operations[i].R;
+    hR = {hR[0] + R[6], hR[1] + R[7], hR[2] + R[8]};
+  }
+  ReflectionFacts facts{0, -1, 0, smaller.Code};
+  facts.Absent = FinishAbsenceScan(group, absence, &facts.RestrictedPhase, status);
+  const bool null = hkl[0] == 0 && hkl[1] == 0 && hkl[2] == 0;
+  facts.Multiplicity = null ? 1 : 2 * (group.ListSize / fixing);
+  return facts;
+}
+
+void AppendIndices(TextLine& line, const Vec3& hkl) {
+  AppendInteger(line, hkl[0], 3);
+  AppendChar(line, ' ');
+  AppendInteger(line, hkl[1], 3);
+  AppendChar(line, ' ');
+  AppendInteger(line, hkl[2], 3);
+}
+
+// The start of every line of a row of l, "# %3d %3d " with the comment mark
+// and "  %3d %3d " without: composed once for the row.
+struct RowStarts {
+  TextLine Plain;
+  TextLine Comment;
+};
+
+TextLine RowStart(const char* mark, int h, int k) {
+  TextLine line = EmptyLine();
+  AppendText(line, mark);
+  AppendInteger(line, h, 3);
+  AppendChar(line, ' ');
+  AppendInteger(line, k, 3);
+  AppendChar(line, ' ');
+  return line;
+}
+
+// "# %3d %3d %3d  %3d" with the comment mark, else the same after two blanks.
+TextLine StartReflectionLine(const RowStarts& starts, bool comment, int l, int multiplicity) {
+  TextLine line = comment ? starts.Comment : starts.Plain;
+  AppendInteger(line, l, 3);
+  AppendText(line, "  ");
+  AppendInteger(line, multiplicity, 3);
+  return line;
 }
 
 }  // namespace
@@ -41,22 +175,28 @@ int CountEquivalents(const Tolvex& group, EquivalentList* list, int h, int k, in
   equivalents.Kept[0] = {{h, k, l}, 0};
   if (h == 0 && k == 0 && l == 0) return 1;
 
+  std::array<signed char, SlotCount> slots;  // -1 empty, else an index into Kept
+  slots.fill(-1);
+  slots[FriedelSlot(equivalents.Kept[0].hkl)] = 0;
   // Friedel's law pairs every reflection with its negative.
   equivalents.M = 2;
   for (int i = 1; i < group.ListSize; ++i) {
     const RTMx& S = group.ListSeitzMx[i];
     const Vec3 hR = IndicesTimesRotation(h, k, l, S.R);
-    const Vec3 minusHR = Negated(hR);
+    unsigned slot = FriedelSlot(hR);
     bool known = false;
-    for (int n = 0; !known && n < equivalents.N; ++n)
-      known = SameIndices(hR, equivalents.Kept[n].hkl) ||
-              SameIndices(minusHR, equivalents.Kept[n].hkl);
+    for (; !known && slots[slot] >= 0; slot = (slot + 1) % SlotCount) {
+      const Vec3& kept = equivalents.Kept[static_cast<std::size_t>(slots[slot])].hkl;
+      known = SameIndices(hR, kept) || SameIndices(Negated(hR), kept);
+    }
     if (known) continue;
     if (equivalents.N == static_cast<int>(equivalents.Kept.size())) {
       RecordSgError(status, InconsistentMessage);
       return 0;
     }
-    equivalents.Kept[equivalents.N] = {hR, PositiveRemainder(IndicesDot(h, k, l, S.T), STBF)};
+    slots[slot] = static_cast<signed char>(equivalents.N);
+    equivalents.Kept[static_cast<std::size_t>(equivalents.N)] = {
+        hR, PositiveRemainder(IndicesDot(h, k, l, S.T), STBF)};
     ++equivalents.N;
     equivalents.M += 2;
   }
@@ -70,13 +210,12 @@ int CountEquivalents(const Tolvex& group, EquivalentList* list, int h, int k, in
 
 int FindSmallerEquivalent(const Tolvex& group, int minH, int minK, int minL, int maxK, int maxL,
                           int h, int k, int l) {
-  if (IsSmallerInBox({-h, -k, -l}, minH, minK, minL, maxK, maxL, h, k, l)) return -1;
-  for (int i = 1; i < group.ListSize; ++i) {
-    const Vec3 hR = IndicesTimesRotation(h, k, l, group.ListSeitzMx[i].R);
-    if (IsSmallerInBox(hR, minH, minK, minL, maxK, maxL, h, k, l)) return i + 1;
-    if (IsSmallerInBox(Negated(hR), minH, minK, minL, maxK, maxL, h, k, l)) return ~i;
-  }
-  return 0;
+  const ListingBox box = {minH, minK, minL, maxK, maxL};
+  const Vec3 hkl = {h, k, l};
+  SmallerScan scan = StartSmallerScan(box, hkl);
+  for (int i = 1; i < group.ListSize && scan.Code == 0; ++i)
+    ScanSmaller(scan, i, hkl, IndicesTimesRotation(h, k, l, group.ListSeitzMx[i].R));
+  return scan.Code;
 }
 
 void ComputeSiValues(const Tolvex& group, int h, int k, int l, int values[3]) {
@@ -105,59 +244,78 @@ void Simple_hklList(const Tolvex& group, int maxH, int maxK, int maxL, int verbo
     adjugate = RotationAdjugate(*group.CentringMx);
   }
 
-  int minH = 0;
-  int minK = 0;
-  int minL = 0;
-  ReflectionIndexBounds(group, maxK, maxL, minH, minK, minL);
+  ListingBox box = {0, 0, 0, maxK, maxL};
+  ReflectionIndexBounds(group, maxK, maxL, box.MinH, box.MinK, box.MinL);
+  // The images of the reflections under every operation advance along each
+  // row of l when the list is a point group; else each routine asks its own.
+  const bool pointGroup = RotationsFormPointGroup(group);
+  std::array<Vec3, MaxGroupOperations> images;
 
   std::fputs(">Begin hklList\n", out);
-  for (int h = minH; h <= maxH; ++h) {
-    for (int k = minK; k <= maxK; ++k) {
-      for (int l = minL; l <= maxL; ++l) {
-        int restrictedPhase = -1;
-        const int absent = TestSystematicAbsence(group, h, k, l, &restrictedPhase, status);
-        if (Failed(status)) return;
-        const int multiplicity = CountEquivalents(group, nullptr, h, k, l, status);
+  for (int h = box.MinH; h <= maxH; ++h) {
+    for (int k = box.MinK; k <= maxK; ++k) {
+      const RowStarts starts = {RowStart("  ", h, k), RowStart("# ", h, k)};
+      if (pointGroup)
+        for (int i = 0; i < group.ListSize; ++i)
+          images[static_cast<std::size_t>(i)] =
+              IndicesTimesRotation(h, k, box.MinL, group.ListSeitzMx[i].R);
+      for (int l = box.MinL; l <= maxL; ++l) {
+        const Vec3 hkl = {h, k, l};
+        const ReflectionFacts facts = pointGroup ? FactsInPointGroup(group, box, hkl, images, status)
+                                                 : FactsFromEachRoutine(group, box, hkl, status);
         if (Failed(status)) return;
 
-        if (absent != 0) {
-          if (verbose)
-            std::fprintf(out, "# %3d %3d %3d  %3d  (%d)\n", h, k, l, multiplicity, absent);
+        if (facts.Absent != 0) {
+          if (verbose) {
+            TextLine line = StartReflectionLine(starts, true, l, facts.Multiplicity);
+            AppendText(line, "  (");
+            AppendInteger(line, facts.Absent, 0);
+            AppendText(line, ")\n");
+            WriteLine(line, out);
+          }
           continue;
         }
 
-        int column = 0;
-        const int smaller = FindSmallerEquivalent(group, minH, minK, minL, maxK, maxL, h, k, l);
-        if (smaller != 0)
-          column += std::fprintf(out, "# %3d %3d %3d  %3d  [%d]", h, k, l, multiplicity, smaller);
-        else
-          column += std::fprintf(out, "  %3d %3d %3d  %3d", h, k, l, multiplicity);
-
-        if (restrictedPhase >= 0) {
-          PadToColumn(out, column, 27);
-          column += std::fprintf(out, " %2d/%d", restrictedPhase, STBF);
+        TextLine line = StartReflectionLine(starts, facts.Smaller != 0, l, facts.Multiplicity);
+        if (facts.Smaller != 0) {
+          AppendText(line, "  [");
+          AppendInteger(line, facts.Smaller, 0);
+          AppendChar(line, ']');
         }
 
-        PadToColumn(out, column, 34);
-        if (SatisfiesSiVectors(group, h, k, l) == 1) column += std::fprintf(out, " s.i.");
+        if (facts.RestrictedPhase >= 0) {
+          PadTo(line, 27);
+          AppendChar(line, ' ');
+          AppendInteger(line, facts.RestrictedPhase, 2);
+          AppendChar(line, '/');
+          AppendInteger(line, STBF, 0);
+        }
 
-        PadToColumn(out, column, 41);
+        PadTo(line, 34);
+        if (SatisfiesSiVectors(group, h, k, l) == 1) AppendText(line, " s.i.");
+
+        PadTo(line, 41);
         int values[3] = {0, 0, 0};
         ComputeSiValues(group, h, k, l, values);
-        for (int j = 0; j < group.SiVectorCount; ++j)
-          column += std::fprintf(out, " %3d", values[j]);
+        for (int j = 0; j < group.SiVectorCount; ++j) {
+          AppendChar(line, ' ');
+          AppendInteger(line, values[j], 3);
+        }
 
         if (centred) {
           const Vec3 p = IndicesTimesRotation(h, k, l, adjugate);
           if (p[0] % determinant != 0 || p[1] % determinant != 0 || p[2] % determinant != 0) {
+            // The line so far stays written, unfinished, before the failure.
+            WriteLine(line, out);
             RecordSgError(status, ListingMessage);
             return;
           }
-          PadToColumn(out, column, 55);
-          std::fprintf(out, " P  %3d %3d %3d", p[0] / determinant, p[1] / determinant,
-                       p[2] / determinant);
+          PadTo(line, 55);
+          AppendText(line, " P  ");
+          AppendIndices(line, {p[0] / determinant, p[1] / determinant, p[2] / determinant});
         }
-        std::fputc('\n', out);
+        AppendChar(line, '\n');
+        WriteLine(line, out);
       }
     }
   }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "group/tolvex.h"
 #include "seminvariants/region_absences.h"
@@ -15,10 +16,10 @@ namespace tolvex {
 // multiple of 4, one by thirds 4b when h.b is a multiple of 3, so the first
 // depends on h modulo 4 only and the second on h modulo 3.
 struct OriginShiftSummary {
-  // By (h, k, l) modulo 4, index (h * 4 + k) * 4 + l: whether every allowed
+  // By (h, k, l) modulo 4, bit (h * 4 + k) * 4 + l: whether every allowed
   // shift by quarters keeps the phase; the same modulo 3 for the thirds.
-  std::array<bool, 64> QuarterPhaseKept;
-  std::array<bool, 27> ThirdPhaseKept;
+  std::uint64_t QuarterPhaseKept;
+  std::uint32_t ThirdPhaseKept;
   // Bit p set when some allowed shift has a component prime to 12 (a
   // continuous freedom of the origin) exactly on the axes of the bits of p
   // (1 a, 2 b, 4 c).

@@ -2,6 +2,7 @@
 // its seminvariants, found from the reflections each operation leaves fixed.
 #include "seminvariants/region_absences.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace tolvex {
@@ -28,6 +29,12 @@ int Gcd(int a, int b) {
     b = r;
   }
   return a;
+}
+
+// The largest integer not above n / d, d not zero.
+int FloorQuotient(int n, int d) {
+  const int q = n / d;
+  return n % d != 0 && (n < 0) != (d < 0) ? q - 1 : q;
 }
 
 // Column j of M: h M = 0 says that h is orthogonal to every column.
@@ -66,26 +73,57 @@ struct PhaseTranslations {
   std::array<Vec3, 4> T;  // no lattice has more than four centring vectors
 };
 
-PhaseTranslations TranslationsOf(const LatticeTr& lattice, const Vec3& T, bool marksAbsences) {
+// alike: every reflection that still matters (see FindRegionAbsences) has its
+// phase shifted alike by all the T + L, so the first stands for all; and when
+// one of them vanishes, the operation marks no absence that is not marked.
+PhaseTranslations TranslationsOf(const LatticeTr& lattice, const Vec3& T, bool marksAbsences,
+                                 bool alike) {
   PhaseTranslations out{};
   for (int j = 0; j < lattice.VectorCount; ++j) {
     const Vec3& L = lattice.Vectors[j];
     const Vec3 t = {PositiveRemainder(T[0] + L[0], STBF), PositiveRemainder(T[1] + L[1], STBF),
                     PositiveRemainder(T[2] + L[2], STBF)};
-    if (marksAbsences && IsZero(t)) continue;
+    if (marksAbsences && IsZero(t)) {
+      if (alike) return PhaseTranslations{};
+      continue;
+    }
     out.T[static_cast<std::size_t>(out.Count++)] = t;
   }
+  if (alike && out.Count > 1) out.Count = 1;
   return out;
 }
 
 // The phase shifts of the operation for every translation, at one reflection.
+// A reflection already absent stays so: marking absences, it is passed over,
+// and so are the other translations once one shifts the phase.
 struct PhaseVisit {
-  const ReflectionRegion& Region;
   const PhaseTranslations& Translations;
   const PhaseRecord& Record;
+  int StrideH;  // the position of h k l in the region is h StrideH + k StrideK + l + Offset
+  int StrideK;
+  int Offset;
+
+  PhaseVisit(const ReflectionRegion& region, const PhaseTranslations& translations,
+             const PhaseRecord& record)
+      : Translations(translations),
+        Record(record),
+        StrideH(Side(region.MinK) * Side(region.MinL)),
+        StrideK(Side(region.MinL)),
+        Offset(RegionIndex(region, 0, 0, 0)) {}
 
   void operator()(int h, int k, int l) const {
-    const int index = RegionIndex(Region, h, k, l);
+    const int index = h * StrideH + k * StrideK + l + Offset;
+    if (Record.MarksAbsences) {
+      if (IsSet(Record.Out.Absent, index)) return;
+      for (int j = 0; j < Translations.Count; ++j) {
+        const Vec3& t = Translations.T[static_cast<std::size_t>(j)];
+        if ((h * t[0] + k * t[1] + l * t[2]) % STBF != 0) {
+          SetBit(Record.Out.Absent, index);
+          return;
+        }
+      }
+      return;
+    }
     for (int j = 0; j < Translations.Count; ++j) {
       const Vec3& t = Translations.T[static_cast<std::size_t>(j)];
       Record(index, PositiveRemainder(h * t[0] + k * t[1] + l * t[2], STBF));
@@ -131,6 +169,28 @@ void RecordWholeRegion(const ReflectionRegion& region, const PhaseTranslations& 
   }
 }
 
+// Calls visit on every reflection h of the region with h.c = 0, index Q solved
+// for, its coefficient the smallest nonzero one: the other two run through
+// the region, the sum of their terms changing by a fixed step along the inner.
+template <int Q, typename Visit>
+void ForEachInPlane(const Vec3& c, const std::array<int, 3>& minima, const Visit& visit) {
+  constexpr int U = (Q + 1) % 3;
+  constexpr int V = (Q + 2) % 3;
+  const bool unit = std::abs(c[Q]) == 1;
+  const bool two = std::abs(c[Q]) == 2;
+  for (int x = minima[U]; x < RegionSide; ++x) {
+    int rest = -(x * c[U] + minima[V] * c[V]);
+    for (int y = minima[V]; y < RegionSide; ++y, rest -= c[V]) {
+      if (!unit && (two ? (rest & 1) != 0 : rest % c[Q] != 0)) continue;
+      Vec3 h{};
+      h[U] = x;
+      h[V] = y;
+      h[Q] = unit ? rest * c[Q] : rest / c[Q];
+      if (InRange(h[Q], minima[Q])) visit(h[0], h[1], h[2]);
+    }
+  }
+}
+
 // Calls visit on every reflection h of the region with h M = 0, M not zero.
 template <typename Visit>
 void ForEachInKernel(const RotMx& M, const ReflectionRegion& region, const Visit& visit) {
@@ -146,11 +206,20 @@ void ForEachInKernel(const RotMx& M, const ReflectionRegion& region, const Visit
     if (IsZero(d)) continue;
     const int g = Gcd(Gcd(d[0], d[1]), d[2]);
     const Vec3 step = {d[0] / g, d[1] / g, d[2] / g};
-    for (int t = -RegionMaxIndex; t <= RegionMaxIndex; ++t) {
-      const Vec3 h = {t * step[0], t * step[1], t * step[2]};
-      if (InRange(h[0], minima[0]) && InRange(h[1], minima[1]) && InRange(h[2], minima[2]))
-        visit(h[0], h[1], h[2]);
+    // The multiples t step in the region: each index bounds t on both sides.
+    int first = -RegionMaxIndex;
+    int last = RegionMaxIndex;
+    for (int j = 0; j < 3; ++j) {
+      const int s = step[j];
+      if (s > 0) {
+        first = std::max(first, -FloorQuotient(-minima[j], s));
+        last = std::min(last, FloorQuotient(RegionMaxIndex, s));
+      } else if (s < 0) {
+        first = std::max(first, -FloorQuotient(-RegionMaxIndex, s));
+        last = std::min(last, FloorQuotient(minima[j], s));
+      }
     }
+    for (int t = first; t <= last; ++t) visit(t * step[0], t * step[1], t * step[2]);
     return;
   }
   // Rank one: the plane orthogonal to the one direction of the columns; the
@@ -159,20 +228,12 @@ void ForEachInKernel(const RotMx& M, const ReflectionRegion& region, const Visit
   int q = -1;
   for (int i = 2; i >= 0; --i)
     if (c[i] != 0 && (q < 0 || std::abs(c[i]) < std::abs(c[q]))) q = i;
-  const int u = (q + 1) % 3;
-  const int v = (q + 2) % 3;
-  const bool unit = std::abs(c[q]) == 1;
-  const bool two = std::abs(c[q]) == 2;
-  for (int x = minima[u]; x < RegionSide; ++x)
-    for (int y = minima[v]; y < RegionSide; ++y) {
-      const int rest = -(x * c[u] + y * c[v]);
-      if (!unit && (two ? (rest & 1) != 0 : rest % c[q] != 0)) continue;
-      Vec3 h{};
-      h[u] = x;
-      h[v] = y;
-      h[q] = unit ? rest * c[q] : rest / c[q];
-      if (InRange(h[q], minima[q])) visit(h[0], h[1], h[2]);
-    }
+  if (q == 0)
+    ForEachInPlane<0>(c, minima, visit);
+  else if (q == 1)
+    ForEachInPlane<1>(c, minima, visit);
+  else
+    ForEachInPlane<2>(c, minima, visit);
 }
 
 }  // namespace
@@ -188,13 +249,24 @@ void FindRegionAbsences(const Tolvex& group, const ReflectionRegion& region, Reg
   if (group.CentricCode != -1) restriction.fill(-1);
   RegionBits inconsistent{};
   out.Absent = RegionBits{};
+  // The pure identity first marks every reflection with h.L not a whole
+  // number of turns for some centring vector L. Any other reflection has its
+  // phase shifted alike by T + L for every L; the lattice-absent ones, passed
+  // over when absences are marked, count for nothing else either, as only
+  // present reflections can be inconsistent.
+  const bool identityFirst =
+      group.ListSize > 0 && group.ListSeitzMx[0].R == IdentityRotMx &&
+      PositiveRemainder(group.ListSeitzMx[0].T[0], STBF) == 0 &&
+      PositiveRemainder(group.ListSeitzMx[0].T[1], STBF) == 0 &&
+      PositiveRemainder(group.ListSeitzMx[0].T[2], STBF) == 0;
   for (int i = 0; i < group.ListSize; ++i) {
     const RTMx& S = group.ListSeitzMx[i];
     for (const int sign : {1, -1}) {
       // A fixed reflection with a phase shift is absent; so is one turned over
       // when the inversion is implied at the origin, as their product fixes it.
       const bool marksAbsences = sign > 0 || group.CentricCode == -1;
-      const PhaseTranslations translations = TranslationsOf(*group.Lattice, S.T, marksAbsences);
+      const PhaseTranslations translations =
+          TranslationsOf(*group.Lattice, S.T, marksAbsences, identityFirst && i > 0);
       if (translations.Count == 0) continue;
       RotMx M = S.R;
       for (int d = 0; d < 9; d += 4) M[d] -= sign;

@@ -32,6 +32,10 @@ constexpr void SetBit(RegionBits& bits, int index) {
   bits[static_cast<std::size_t>(index / 64)] |= std::uint64_t{1} << (index % 64);
 }
 
+constexpr bool IsSet(const RegionBits& bits, int index) {
+  return (bits[static_cast<std::size_t>(index / 64)] >> (index % 64) & 1u) != 0;
+}
+
 // Sets the bits of run (at most 64 of them) from position index on.
 constexpr void SetBits(RegionBits& bits, int index, std::uint64_t run) {
   const std::size_t word = static_cast<std::size_t>(index / 64);

@@ -14,50 +14,55 @@
 
 namespace tolvex {
 
-int IndicesDot(int h, int k, int l, const Vec3& v) { return h * v[0] + k * v[1] + l * v[2]; }
+void ScanFixingOperation(const Tolvex& group, int i, const Vec3& hkl, bool toNegative,
+                         AbsenceScan& scan) {
+  const RTMx& S = group.ListSeitzMx[i];
+  const LatticeTr& lattice = *group.Lattice;
+  for (int j = 0; j < lattice.VectorCount; ++j) {
+    const Vec3& L = lattice.Vectors[j];
+    const int p = PositiveRemainder(hkl[0] * (S.T[0] + L[0]) + hkl[1] * (S.T[1] + L[1]) +
+                                        hkl[2] * (S.T[2] + L[2]),
+                                    STBF);
+    const int code = i + group.ListSize * j;
+    if (toNegative) {
+      // With the inversion implied at the origin, its product with this
+      // operation leaves h unchanged and carries the phase shift -p.
+      if (p != 0 && group.CentricCode == -1) {
+        scan.Code = ~code;
+        return;
+      }
+      if (scan.Restriction == -1)
+        scan.Restriction = p;
+      else if (scan.Restriction != p)
+        scan.Inconsistent = true;
+    } else if (p != 0) {
+      // The identity with a centring vector gives the lattice conditions, a
+      // screw or glide the zonal and serial ones.
+      scan.Code = code + 1;
+      return;
+    }
+  }
+}
 
-Vec3 IndicesTimesRotation(int h, int k, int l, const RotMx& R) {
-  return {h * R[0] + k * R[3] + l * R[6], h * R[1] + k * R[4] + l * R[7],
-          h * R[2] + k * R[5] + l * R[8]};
+int FinishAbsenceScan(const Tolvex& group, const AbsenceScan& scan, int* restrictedPhase,
+                      Status& status) {
+  if (restrictedPhase != nullptr) *restrictedPhase = -1;
+  if (scan.Code != 0) return scan.Code;
+  if (scan.Restriction != -1 && scan.Inconsistent)
+    RecordSgError(status, "Internal Error: Inconsistent symmetry matrices");
+  // With the inversion at the origin every phase is restricted (to 0 or a half turn).
+  if (restrictedPhase != nullptr)
+    *restrictedPhase = group.CentricCode == -1 ? 0 : scan.Restriction;
+  return 0;
 }
 
 int TestSystematicAbsence(const Tolvex& group, int h, int k, int l, int* restrictedPhase,
                           Status& status) {
-  if (restrictedPhase != nullptr) *restrictedPhase = -1;
-  int restriction = -1;
-  bool inconsistent = false;
-  const LatticeTr& lattice = *group.Lattice;
-  for (int i = 0; i < group.ListSize; ++i) {
-    const RTMx& S = group.ListSeitzMx[i];
-    const Vec3 hR = IndicesTimesRotation(h, k, l, S.R);
-    // Tested first, so that the null reflection counts as mapped to its negative.
-    const bool toNegative = hR[0] == -h && hR[1] == -k && hR[2] == -l;
-    if (!toNegative && !(hR[0] == h && hR[1] == k && hR[2] == l)) continue;
-    for (int j = 0; j < lattice.VectorCount; ++j) {
-      const Vec3& L = lattice.Vectors[j];
-      const int p = PositiveRemainder(
-          h * (S.T[0] + L[0]) + k * (S.T[1] + L[1]) + l * (S.T[2] + L[2]), STBF);
-      const int code = i + group.ListSize * j;
-      if (toNegative) {
-        // With the inversion implied at the origin, its product with this
-        // operation leaves h unchanged and carries the phase shift -p.
-        if (p != 0 && group.CentricCode == -1) return ~code;
-        if (restriction == -1)
-          restriction = p;
-        else if (restriction != p)
-          inconsistent = true;
-      } else if (p != 0) {
-        // The identity with a centring vector gives the lattice conditions, a
-        // screw or glide the zonal and serial ones.
-        return code + 1;
-      }
-    }
-  }
-  if (restriction != -1 && inconsistent)
-    RecordSgError(status, "Internal Error: Inconsistent symmetry matrices");
-  // With the inversion at the origin every phase is restricted (to 0 or a half turn).
-  if (restrictedPhase != nullptr) *restrictedPhase = group.CentricCode == -1 ? 0 : restriction;
-  return 0;
+  const Vec3 hkl = {h, k, l};
+  AbsenceScan scan = StartAbsenceScan();
+  for (int i = 0; i < group.ListSize && scan.Code == 0; ++i)
+    ScanForAbsence(group, i, hkl, IndicesTimesRotation(h, k, l, group.ListSeitzMx[i].R), scan);
+  return FinishAbsenceScan(group, scan, restrictedPhase, status);
 }
 
 void ReflectionIndexBounds(const Tolvex& group, int maxK, int maxL, int& minH, int& minK,
