@@ -2,7 +2,6 @@
 // listing, exports, reference setting) and the comparison of two settings.
 #include "cli/pipeline.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -41,14 +40,6 @@ void EquipRecord(Tolvex& group, GroupStorage& storage) {
   group.ListCapacity = MaxGroupOperations;
   group.ListSeitzMx = storage.SeitzMx.data();
   group.ListRotMxInfo = storage.RotMxInfos.data();
-}
-
-// Setting A's record, operations and classification, into another record's storage.
-void CopyRecord(const Tolvex& source, Tolvex& target, GroupStorage& storage) {
-  target = source;
-  EquipRecord(target, storage);
-  std::copy_n(source.ListSeitzMx, source.ListSize, target.ListSeitzMx);
-  std::copy_n(source.ListRotMxInfo, source.ListSize, target.ListRotMxInfo);
 }
 
 bool SameMatrix(const RTMx& a, const RTMx& b) { return a.R == b.R && a.T == b.T; }
@@ -228,7 +219,9 @@ bool BuildGroup(RunState& run, int index) {
   const bool shared = SharesSettingA(run, index);
   bool clean = true;
   if (shared) {
-    CopyRecord(run.Groups[0], group, run.Storage[index]);
+    // Neither record changes once built, so B reads A's operations where
+    // they are stored instead of a copy.
+    group = run.Groups[0];
   } else {
     const int position = ReadHallSymbol(hallSymbol, group, run.Failure);
     if (Failed(run.Failure)) {
