@@ -2,6 +2,8 @@
 // seventy-seconds), one Seitz matrix in the new basis, and a whole group carried over.
 #include "basis/change_of_basis.h"
 
+#include "group/rotation_index.h"
+
 namespace tolvex {
 
 RTMx ConjugatedProduct(const RTMx& CBMx, const RTMx& SMx, const RTMx& InvCBMx) {
@@ -53,6 +55,10 @@ int ChangeGroupBasis(const Tolvex& source, const RTMx& CBMx, const RTMx& InvCBMx
   // of each pair S, -S; both are fed.
   const int signCount = source.CentricCode == -1 ? 2 : 1;
   const LatticeTr& lattice = *source.Lattice;
+  // Most representatives are already stored once the first few have been
+  // closed: an index kept across the calls answers for them.
+  RotationIndex index;
+  BuildRotationIndex(target, target.ExpandMode == 0, index);
   for (int v = 0; v < lattice.VectorCount; ++v) {
     const Vec3& centring = lattice.Vectors[v];
     for (int s = 0; s < signCount; ++s) {
@@ -64,7 +70,7 @@ int ChangeGroupBasis(const Tolvex& source, const RTMx& CBMx, const RTMx& InvCBMx
         for (int i = 0; i < 3; ++i) representative.T[i] = sign * S.T[i] + centring[i];
         RTMx transformed;
         if (ConjugateSMx(transformed, CBMx, representative, InvCBMx, status) != 0) return -1;
-        if (ExpandSeitzMx(target, transformed, status) < 0) return -1;
+        if (ExpandSeitzMx(target, index, transformed, status) < 0) return -1;
       }
     }
   }
@@ -74,7 +80,7 @@ int ChangeGroupBasis(const Tolvex& source, const RTMx& CBMx, const RTMx& InvCBMx
   // lattice points than the source's gets its centring only from these.
   for (int column = 0; column < 3; ++column) {
     const RTMx translation{IdentityRotMx, {CBMx.R[column], CBMx.R[3 + column], CBMx.R[6 + column]}};
-    if (ExpandSeitzMx(target, translation, status) < 0) return -1;
+    if (ExpandSeitzMx(target, index, translation, status) < 0) return -1;
   }
   return 0;
 }

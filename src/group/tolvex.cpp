@@ -40,6 +40,28 @@ RTMx ReducedSeitzMx(const RTMx& S) {
   return M;
 }
 
+// Appends an operation known to be new: 0, or -1 with the message.
+int AppendSeitzMx(Tolvex& group, const RTMx& M, Status& status) {
+  RotMxInfo info{};
+  if (GetRotMxInfo(M.R, &info, status) == 0) {
+    RecordSgError(status, "Error: Generators produce non-crystallographic operation");
+    return -1;
+  }
+  if (group.ListSize >= group.ListCapacity) {
+    // No space group has more than 192 operations in this representation, so
+    // a full list of that size means the generators are not crystallographic.
+    if (group.ListSize >= MaxGroupOperations)
+      RecordSgError(status, "Error: Generators produce non-crystallographic operation");
+    else
+      RecordSgError(status, "Internal Error: Allocated space for ListSeitzMx too small");
+    return -1;
+  }
+  group.ListSeitzMx[group.ListSize] = M;
+  if (group.ListRotMxInfo != nullptr) group.ListRotMxInfo[group.ListSize] = info;
+  ++group.ListSize;
+  return 0;
+}
+
 // Decides what happens to one candidate of the closure: -1 on error, 0 when
 // it is skipped or stored. An index of the stored operations, when given,
 // answers whether it is new, so that only a new operation costs a scan.
@@ -74,7 +96,7 @@ int TakeCandidate(Tolvex& group, RotationIndex* index, const RTMx& M, Status& st
   if (index == nullptr) return StoreSeitzMx(group, M, status) < 0 ? -1 : 0;
   const LatticeTr& compare = group.ExpandMode != 0 ? *group.Lattice : PrimitiveLattice();
   if (IsStoredModLattice(group, *index, compare, M)) return 0;
-  if (StoreSeitzMx(group, M, status) < 0) return -1;
+  if (AppendSeitzMx(group, M, status) < 0) return -1;
   UpdateRotationIndex(group, *index);
   return 0;
 }
@@ -145,6 +167,45 @@ int TakePureProducts(Tolvex& group, RotationIndex& index, int i, int j, Status& 
   return 0;
 }
 
+// The products of the closure once operation i, the first new one, is
+// stored: each looked up in the index of the list. A full list knows in
+// advance how many operations the closure reaches; once they are all stored,
+// most products are known.
+int CloseAfter(Tolvex& group, RotationIndex& index, int i, Status& status) {
+  const int complete = group.ExpandMode == 0 ? GeneratedGroupSize(group, group.ListSize) : -1;
+  // i is the stored operation being combined, j its left partner; the
+  // identity at position 0 is never a partner.
+  int j = 1;
+  for (;;) {
+    const RTMx M = SeitzProduct(group.ListSeitzMx[j], group.ListSeitzMx[i]);
+    ++j;
+    if (TakeCandidate(group, &index, M, status) < 0) return -1;
+    if (j > i) {
+      ++i;
+      j = 1;
+    }
+    if (i == group.ListSize) return 0;
+    if (group.ListSize == complete) return TakePureProducts(group, index, i, j, status);
+  }
+}
+
+// Adds S and, when it is new, its products. An index the caller keeps is
+// brought up to date; without one, an operation already stored costs a scan
+// of the list, and only a new one an index.
+int Expand(Tolvex& group, RotationIndex* kept, const RTMx& S, Status& status) {
+  if (group.ListSize == 0) {
+    if (StoreSeitzMx(group, RTMx{IdentityRotMx, {0, 0, 0}}, status) < 0) return -1;
+    if (kept != nullptr) UpdateRotationIndex(group, *kept);
+  }
+  const int first = group.ListSize;
+  if (TakeCandidate(group, kept, ReducedSeitzMx(S), status) < 0) return -1;
+  if (group.ExpandMode < 0 || first == group.ListSize) return 0;
+  if (kept != nullptr) return CloseAfter(group, *kept, first, status);
+  RotationIndex index;
+  BuildRotationIndex(group, group.ExpandMode == 0, index);
+  return CloseAfter(group, index, first, status);
+}
+
 }  // namespace
 
 Tolvex& ClearTolvex(Tolvex& group) {
@@ -206,55 +267,15 @@ int StoreSeitzMx(Tolvex& group, const RTMx& M, Status& status) {
   const LatticeTr& compare = group.ExpandMode != 0 ? *group.Lattice : PrimitiveLattice();
   for (int k = 0; k < group.ListSize; ++k)
     if (CompareModLattice(compare, M, group.ListSeitzMx[k]) == 0) return 0;
-
-  RotMxInfo info{};
-  if (GetRotMxInfo(M.R, &info, status) == 0) {
-    RecordSgError(status, "Error: Generators produce non-crystallographic operation");
-    return -1;
-  }
-  if (group.ListSize >= group.ListCapacity) {
-    // No space group has more than 192 operations in this representation, so
-    // a full list of that size means the generators are not crystallographic.
-    if (group.ListSize >= MaxGroupOperations)
-      RecordSgError(status, "Error: Generators produce non-crystallographic operation");
-    else
-      RecordSgError(status, "Internal Error: Allocated space for ListSeitzMx too small");
-    return -1;
-  }
-  group.ListSeitzMx[group.ListSize] = M;
-  if (group.ListRotMxInfo != nullptr) group.ListRotMxInfo[group.ListSize] = info;
-  ++group.ListSize;
-  return 1;
+  return AppendSeitzMx(group, M, status) < 0 ? -1 : 1;
 }
 
 int ExpandSeitzMx(Tolvex& group, const RTMx& S, Status& status) {
-  if (group.ListSize == 0 && StoreSeitzMx(group, RTMx{IdentityRotMx, {0, 0, 0}}, status) < 0)
-    return -1;
+  return Expand(group, nullptr, S, status);
+}
 
-  // i is the stored operation being combined, j its left partner; the
-  // identity at position 0 is never a partner.
-  int i = group.ListSize;
-  if (TakeCandidate(group, nullptr, ReducedSeitzMx(S), status) < 0) return -1;
-  if (group.ExpandMode < 0 || i == group.ListSize) return 0;
-
-  // The operation was new: the products follow, many of them, each looked up
-  // in an index of the list. A full list knows in advance how many operations
-  // the closure reaches; once they are all stored, most products are known.
-  RotationIndex index;
-  BuildRotationIndex(group, group.ExpandMode == 0, index);
-  const int complete = group.ExpandMode == 0 ? GeneratedGroupSize(group, group.ListSize) : -1;
-  int j = 1;
-  for (;;) {
-    const RTMx M = SeitzProduct(group.ListSeitzMx[j], group.ListSeitzMx[i]);
-    ++j;
-    if (TakeCandidate(group, &index, M, status) < 0) return -1;
-    if (j > i) {
-      ++i;
-      j = 1;
-    }
-    if (i == group.ListSize) return 0;
-    if (group.ListSize == complete) return TakePureProducts(group, index, i, j, status);
-  }
+int ExpandSeitzMx(Tolvex& group, RotationIndex& index, const RTMx& S, Status& status) {
+  return Expand(group, &index, S, status);
 }
 
 int ExpandInversion(Tolvex& group, Status& status) {

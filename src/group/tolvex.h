@@ -12,6 +12,8 @@
 
 namespace tolvex {
 
+struct RotationIndex;
+
 constexpr int MaxLenHallSymbol = 39;  // the HallSymbol field holds 40 characters
 constexpr int MaxGroupOperations = 192;
 
@@ -62,6 +64,11 @@ Tolvex& ClearTolvex(Tolvex& group);
 
 // Adds the operation and everything it generates: 0, or -1 with the message in status.
 int ExpandSeitzMx(Tolvex& group, const RTMx& S, Status& status);
+// The same for a caller that adds many operations in a row, most of them
+// already stored: index is an index of the list (BuildRotationIndex, by
+// translation exactly when ExpandMode is 0) that the calls keep up to date,
+// so the list must not change otherwise between them.
+int ExpandSeitzMx(Tolvex& group, RotationIndex& index, const RTMx& S, Status& status);
 int ExpandInversion(Tolvex& group, Status& status);
 int ExpandLatticeTr(Tolvex& group, const LatticeTr& lattice, Status& status);
 
