@@ -87,5 +87,12 @@ inline RTMx RTMxProduct(const RTMx& A, const RTMx& B, int factor, int modulus) {
 
 // B first, then A; the translation is reduced into 0..11.
 inline RTMx SeitzProduct(const RTMx& A, const RTMx& B) { return RTMxProduct(A, B, 1, STBF); }
+// The translation part of SeitzProduct(A, B) alone: A.R B.T + A.T reduced into 0..11.
+inline Vec3 SeitzProductTranslation(const RTMx& A, const RTMx& B) {
+  const Vec3 turned = RotationTimesVector(A.R, B.T, 0);
+  Vec3 result{};
+  for (int i = 0; i < 3; ++i) result[i] = PositiveRemainder(turned[i] + A.T[i], STBF);
+  return result;
+}
 
 }  // namespace tolvex

@@ -3,6 +3,7 @@
 #include "group/completion.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string>
 
@@ -52,20 +53,47 @@ bool IsBetterTranslation(const Vec3& c, const Vec3& b) {
   return c[1] < b[1];
 }
 
-// -1 when a comes first because its key is the smaller, 1 when b does, 0 on a tie.
-int SmallerFirst(int keyA, int keyB) {
-  if (keyA < keyB) return -1;
-  if (keyA > keyB) return 1;
-  return 0;
-}
-int LargerFirst(int keyA, int keyB) { return SmallerFirst(keyB, keyA); }
-
 int LargestMagnitude(const Vec3& d) {
   return std::max(std::abs(d[0]), std::max(std::abs(d[1]), std::abs(d[2])));
 }
 
 // Orders the axes along z, x, y in this order of preference.
 int AxisKey(const Vec3& d) { return 100 * std::abs(d[2]) + 10 * std::abs(d[0]) + std::abs(d[1]); }
+
+// The place of an operation in the sorted list as a key compared entry by
+// entry, the smaller first. The identity first, the inversion second; then
+// the rotations by falling order, each proper one before its rotoinversion;
+// axes along lattice directions before face diagonals before body diagonals,
+// then by direction and sense; last the translation.
+using OperationSortKey = std::array<int, 14>;
+
+bool SortKeyOf(const Tolvex& group, int k, OperationSortKey& key, Status& status) {
+  RotMxInfo buffer;
+  const RotMxInfo* info = RotMxInfoAt(group, k, buffer, status);
+  if (info == nullptr) return false;
+  const int order = info->Order;
+  const int magnitude = std::abs(order);
+  const Vec3& d = info->AxisDirection;
+  const int zeros = CountZeros(d);
+  const Vec3& t = group.ListSeitzMx[k].T;
+  // Entries that rank the larger value first are negated.
+  key = {-(magnitude == 1),
+         -(order == 1),
+         magnitude != 1 ? -magnitude : 0,
+         magnitude != 1 ? -(order > 0) : 0,
+         -zeros,
+         LargestMagnitude(d),
+         // Along the axes z, x, y come first in this order; among diagonals the smaller key.
+         zeros >= 2 ? -AxisKey(d) : AxisKey(d),
+         -d[0],
+         -d[1],
+         -d[2],
+         info->IsInverse,
+         t[0],
+         t[1],
+         t[2]};
+  return true;
+}
 
 const RotMx* ChooseCentringMx(int latticeCode, int uniqueAxis) {
   for (const CentringMxChoice& choice : TabCentringMxChoice) {
@@ -133,10 +161,14 @@ int CompleteTolvex(Tolvex& group, Status& status) {
 void SortTolvexList(Tolvex& group, int* List_iList, Status& status) {
   if (Failed(status)) return;
   const int size = group.ListSize;
-  for (int i = 0; i < size; ++i) List_iList[i] = i;
-  std::sort(List_iList, List_iList + size,
-            [&](int a, int b) { return CompareOperations(group, a, b, status) < 0; });
-  if (Failed(status)) return;
+  std::array<OperationSortKey, MaxGroupOperations> keys;
+  for (int i = 0; i < size; ++i) {
+    List_iList[i] = i;
+    if (!SortKeyOf(group, i, keys[static_cast<std::size_t>(i)], status)) return;
+  }
+  std::sort(List_iList, List_iList + size, [&keys](int a, int b) {
+    return keys[static_cast<std::size_t>(a)] < keys[static_cast<std::size_t>(b)];
+  });
   if (PlacePowers(group, List_iList, status) != 0) return;
 
   // Apply the permutation in place: position i receives the operation that
@@ -244,46 +276,11 @@ void TidyTranslations(Tolvex& group) {
 
 int CompareOperations(const Tolvex& group, int a, int b, Status& status) {
   if (Failed(status)) return 0;
-  RotMxInfo bufferA;
-  RotMxInfo bufferB;
-  const RotMxInfo* infoA = RotMxInfoAt(group, a, bufferA, status);
-  if (infoA == nullptr) return 0;
-  const RotMxInfo* infoB = RotMxInfoAt(group, b, bufferB, status);
-  if (infoB == nullptr) return 0;
-
-  const int orderA = infoA->Order;
-  const int orderB = infoB->Order;
-  const int magnitudeA = std::abs(orderA);
-  const int magnitudeB = std::abs(orderB);
-  // The identity first, the inversion second.
-  if (int r = LargerFirst(magnitudeA == 1, magnitudeB == 1)) return r;
-  if (int r = LargerFirst(orderA == 1, orderB == 1)) return r;
-  // Then the rotations by falling order, each proper one before its rotoinversion.
-  if (magnitudeA != 1) {
-    if (int r = LargerFirst(magnitudeA, magnitudeB)) return r;
-    if (int r = LargerFirst(orderA > 0, orderB > 0)) return r;
-  }
-  // Axes along lattice directions before face diagonals before body diagonals.
-  const Vec3& dA = infoA->AxisDirection;
-  const Vec3& dB = infoB->AxisDirection;
-  const int zeros = CountZeros(dA);
-  if (int r = LargerFirst(zeros, CountZeros(dB))) return r;
-  if (int r = SmallerFirst(LargestMagnitude(dA), LargestMagnitude(dB))) return r;
-  if (zeros >= 2) {
-    if (int r = LargerFirst(AxisKey(dA), AxisKey(dB))) return r;
-  } else {
-    if (int r = SmallerFirst(AxisKey(dA), AxisKey(dB))) return r;
-  }
-  for (int i = 0; i < 3; ++i) {
-    if (int r = LargerFirst(dA[i], dB[i])) return r;
-  }
-  if (int r = SmallerFirst(infoA->IsInverse, infoB->IsInverse)) return r;
-  const Vec3& tA = group.ListSeitzMx[a].T;
-  const Vec3& tB = group.ListSeitzMx[b].T;
-  for (int i = 0; i < 3; ++i) {
-    if (int r = SmallerFirst(tA[i], tB[i])) return r;
-  }
-  return 0;
+  OperationSortKey keyA{};
+  OperationSortKey keyB{};
+  if (!SortKeyOf(group, a, keyA, status) || !SortKeyOf(group, b, keyB, status)) return 0;
+  if (keyA < keyB) return -1;
+  return keyB < keyA ? 1 : 0;
 }
 
 int PlacePowers(Tolvex& group, int* List_iList, Status& status) {

@@ -5,18 +5,23 @@
 #include <array>
 #include <cstdint>
 
+#include "core/tabulated_rotations.h"
 #include "group/tolvex.h"
 
 namespace tolvex {
 
 // Operations 0 up to Indexed - 1 of the list are in the index: chained from
-// the bucket of the hash of their rotation part, or of their rotation and
-// translation together when ByTranslation is set. The list may grow past the
-// index (beyond MaxGroupOperations), where membership falls back to a scan.
+// the bucket of their rotation part, or of their rotation and translation
+// together when ByTranslation is set. The list may grow past the index
+// (beyond MaxGroupOperations), where membership falls back to a scan.
 struct RotationIndex {
   static constexpr int BucketCount = 512;  // a power of two, well above 192
   std::array<std::int16_t, BucketCount> Head;  // -1 for an empty bucket
   std::array<std::int16_t, MaxGroupOperations> Next;
+  // The number of each indexed operation's rotation among the tabulated
+  // ones (NotTabulated for any other), which stands for the matrix in the
+  // comparisons and products of the closure.
+  std::array<std::int8_t, MaxGroupOperations> RotationId;
   int Indexed;
   // A full list keeps the centring translations of an operation apart, so
   // its operations are compared modulo the primitive lattice only: equal ones
@@ -36,5 +41,17 @@ void UpdateRotationIndex(const Tolvex& group, RotationIndex& index);
 // CompareModLattice would find.
 bool IsStoredModLattice(const Tolvex& group, const RotationIndex& index,
                         const LatticeTr& lattice, const RTMx& M);
+// The same for an M whose rotation number (TabulatedRotationId) is known.
+bool IsStoredModLattice(const Tolvex& group, const RotationIndex& index,
+                        const LatticeTr& lattice, int rotationId, const RTMx& M);
+
+// The rotation number of the product of indexed operations a and b
+// (operation a applied after b), NotTabulated when either or the product is
+// not a tabulated rotation.
+inline int IndexedProductId(const RotationIndex& index, int a, int b) {
+  const int idA = index.RotationId[static_cast<std::size_t>(a)];
+  const int idB = index.RotationId[static_cast<std::size_t>(b)];
+  return idA == NotTabulated || idB == NotTabulated ? NotTabulated : TabulatedProductId(idA, idB);
+}
 
 }  // namespace tolvex

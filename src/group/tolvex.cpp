@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdlib>
 
-#include "group/operation_closure.h"
 #include "group/rotation_index.h"
 
 namespace tolvex {
@@ -62,6 +61,16 @@ int AppendSeitzMx(Tolvex& group, const RTMx& M, Status& status) {
   return 0;
 }
 
+// Stores M, whose rotation number is id, unless it is stored already modulo
+// the lattice the list compares with: 0, or -1 with the message.
+int StoreIfNew(Tolvex& group, RotationIndex& index, int id, const RTMx& M, Status& status) {
+  const LatticeTr& compare = group.ExpandMode != 0 ? *group.Lattice : PrimitiveLattice();
+  if (IsStoredModLattice(group, index, compare, id, M)) return 0;
+  if (AppendSeitzMx(group, M, status) < 0) return -1;
+  UpdateRotationIndex(group, index);
+  return 0;
+}
+
 // Decides what happens to one candidate of the closure: -1 on error, 0 when
 // it is skipped or stored. An index of the stored operations, when given,
 // answers whether it is new, so that only a new operation costs a scan.
@@ -94,23 +103,36 @@ int TakeCandidate(Tolvex& group, RotationIndex* index, const RTMx& M, Status& st
     }
   }
   if (index == nullptr) return StoreSeitzMx(group, M, status) < 0 ? -1 : 0;
-  const LatticeTr& compare = group.ExpandMode != 0 ? *group.Lattice : PrimitiveLattice();
-  if (IsStoredModLattice(group, *index, compare, M)) return 0;
-  if (AppendSeitzMx(group, M, status) < 0) return -1;
-  UpdateRotationIndex(group, *index);
-  return 0;
+  return StoreIfNew(group, *index, TabulatedRotationId(M.R), M, status);
+}
+
+// Operation j times operation i as a candidate of the closure. A product of
+// tabulated rotations that is no pure translation or inversion is only ever
+// stored or skipped: its rotation number, from the product table, and its
+// translation decide which, without the product of the matrices.
+int TakeProduct(Tolvex& group, RotationIndex& index, int j, int i, Status& status) {
+  const RTMx& A = group.ListSeitzMx[j];
+  const RTMx& B = group.ListSeitzMx[i];
+  const int id = i < index.Indexed ? IndexedProductId(index, j, i) : NotTabulated;
+  if (id == NotTabulated || id == IdentityRotationId || id == InversionRotationId)
+    return TakeCandidate(group, &index, SeitzProduct(A, B), status);
+  const RTMx M{TabulatedRotations[static_cast<std::size_t>(id)].R, SeitzProductTranslation(A, B)};
+  return StoreIfNew(group, index, id, M, status);
 }
 
 // The order of the group that the first count stored operations generate,
 // or -1 when it cannot be told cheaply: a translation outside the cell, a
-// product that is no crystallographic rotation, or more than MaxGroupOperations
-// operations. The operations are closed under right products with a growing
-// set of generators: a new generator is multiplied onto every operation found
-// so far, a new operation by every generator.
+// rotation outside the table, or more than MaxGroupOperations operations.
+// Any of these makes the closure itself fail or run to its end, so -1 only
+// means that it cannot stop early. The operations are closed under right
+// products with a growing set of generators: a new generator is multiplied
+// onto every operation found so far, a new operation by every generator.
 int GeneratedGroupSize(const Tolvex& group, int count) {
-  for (int k = 0; k < count; ++k)
+  for (int k = 0; k < count; ++k) {
     for (const int t : group.ListSeitzMx[k].T)
       if (t < 0 || t >= STBF) return -1;
+    if (TabulatedRotationId(group.ListSeitzMx[k].R) == NotTabulated) return -1;
+  }
   std::array<RTMx, MaxGroupOperations> storage;
   Tolvex found;
   found.ListSeitzMx = storage.data();
@@ -122,10 +144,15 @@ int GeneratedGroupSize(const Tolvex& group, int count) {
   BuildRotationIndex(found, true, index);
   std::array<int, MaxGroupOperations> generators;
   int generatorCount = 0;
-  // Adds M when it is new; false when the closure cannot be told.
-  auto admit = [&](const RTMx& M) {
-    if (IsStoredModLattice(found, index, PrimitiveLattice(), M)) return true;
-    if (found.ListSize >= MaxGroupOperations || ProperRotationOrder(M.R) == 0) return false;
+  // Adds found operation e times generator g, whose rotation number is
+  // gId, when it is new; false when the closure cannot be told.
+  auto admit = [&](int e, const RTMx& g, int gId) {
+    const int id = TabulatedProductId(index.RotationId[static_cast<std::size_t>(e)], gId);
+    if (id == NotTabulated) return false;
+    const RTMx M{TabulatedRotations[static_cast<std::size_t>(id)].R,
+                 SeitzProductTranslation(found.ListSeitzMx[e], g)};
+    if (IsStoredModLattice(found, index, PrimitiveLattice(), id, M)) return true;
+    if (found.ListSize >= MaxGroupOperations) return false;
     found.ListSeitzMx[found.ListSize++] = M;
     UpdateRotationIndex(found, index);
     return true;
@@ -140,11 +167,25 @@ int GeneratedGroupSize(const Tolvex& group, int count) {
       const int first = e < known ? generatorCount - 1 : 0;
       for (int n = first; n < generatorCount; ++n) {
         const RTMx& generator = group.ListSeitzMx[generators[static_cast<std::size_t>(n)]];
-        if (!admit(SeitzProduct(found.ListSeitzMx[e], generator))) return -1;
+        if (!admit(e, generator, TabulatedRotationId(generator.R))) return -1;
       }
     }
   }
   return found.ListSize;
+}
+
+// Whether the rotation of operation j is plus or minus the inverse of that of
+// operation i: their product is the identity or the inversion.
+bool IsPureProduct(const Tolvex& group, const RotationIndex& index, int j, int i) {
+  if (i < index.Indexed && index.RotationId[static_cast<std::size_t>(j)] != NotTabulated &&
+      index.RotationId[static_cast<std::size_t>(i)] != NotTabulated) {
+    const int id = IndexedProductId(index, j, i);
+    return id == IdentityRotationId || id == InversionRotationId;
+  }
+  // The rotations have determinant +-1: the adjugate is the inverse up to sign.
+  const RotMx inverse = RotationAdjugate(group.ListSeitzMx[i].R);
+  const RotMx& R = group.ListSeitzMx[j].R;
+  return SameRotation(R, inverse) || SameRotation(R, NegatedRotation(inverse));
 }
 
 // The rest of the products of the closure once every operation of the group
@@ -154,12 +195,8 @@ int GeneratedGroupSize(const Tolvex& group, int count) {
 // them when the rotation of j is plus or minus the inverse of that of i.
 int TakePureProducts(Tolvex& group, RotationIndex& index, int i, int j, Status& status) {
   for (; i < group.ListSize; ++i, j = 1) {
-    // The rotations have determinant +-1: the adjugate is the inverse up to sign.
-    const RotMx inverse = RotationAdjugate(group.ListSeitzMx[i].R);
-    const RotMx negated = NegatedRotation(inverse);
     for (; j <= i; ++j) {
-      const RotMx& R = group.ListSeitzMx[j].R;
-      if (!SameRotation(R, inverse) && !SameRotation(R, negated)) continue;
+      if (!IsPureProduct(group, index, j, i)) continue;
       const RTMx M = SeitzProduct(group.ListSeitzMx[j], group.ListSeitzMx[i]);
       if (TakeCandidate(group, &index, M, status) < 0) return -1;
     }
@@ -177,9 +214,8 @@ int CloseAfter(Tolvex& group, RotationIndex& index, int i, Status& status) {
   // identity at position 0 is never a partner.
   int j = 1;
   for (;;) {
-    const RTMx M = SeitzProduct(group.ListSeitzMx[j], group.ListSeitzMx[i]);
+    if (TakeProduct(group, index, j, i, status) < 0) return -1;
     ++j;
-    if (TakeCandidate(group, &index, M, status) < 0) return -1;
     if (j > i) {
       ++i;
       j = 1;
