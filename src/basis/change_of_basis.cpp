@@ -58,7 +58,7 @@ int ChangeGroupBasis(const Tolvex& source, const RTMx& CBMx, const RTMx& InvCBMx
   // Most representatives are already stored once the first few have been
   // closed: an index kept across the calls answers for them.
   RotationIndex index;
-  BuildRotationIndex(target, target.ExpandMode == 0, index);
+  BuildRotationIndex(target, index);
   for (int v = 0; v < lattice.VectorCount; ++v) {
     const Vec3& centring = lattice.Vectors[v];
     for (int s = 0; s < signCount; ++s) {

@@ -166,4 +166,29 @@ extern constexpr std::array<std::int8_t, TabulatedRotationCount * TabulatedRotat
     TabulatedProducts =
         JoinBands(std::make_index_sequence<TabulatedRotationCount / BandRows>());
 
+namespace {
+
+constexpr std::array<std::int8_t, TabulatedRotationCount> InvertRotations() {
+  std::array<std::int8_t, TabulatedRotationCount> inverses{};
+  for (std::size_t a = 0; a < inverses.size(); ++a) {
+    inverses[a] = NotTabulated;
+    for (int b = 0; b < TabulatedRotationCount; ++b)
+      if (TabulatedProducts[a * TabulatedRotationCount + static_cast<std::size_t>(b)] ==
+          IdentityRotationId)
+        inverses[a] = static_cast<std::int8_t>(b);
+  }
+  return inverses;
+}
+
+constexpr bool EveryRotationHasAnInverse(const std::array<std::int8_t, TabulatedRotationCount>& inverses) {
+  for (const std::int8_t b : inverses)
+    if (b == NotTabulated) return false;
+  return true;
+}
+
+}  // namespace
+
+extern constexpr std::array<std::int8_t, TabulatedRotationCount> TabulatedInverses = InvertRotations();
+static_assert(EveryRotationHasAnInverse(TabulatedInverses), "the table holds both senses");
+
 }  // namespace tolvex

@@ -35,6 +35,9 @@ extern const std::array<std::int8_t, RotationCodeCount> TabulatedRotationByCode;
 extern const std::array<std::int8_t, TabulatedRotationCount * TabulatedRotationCount>
     TabulatedProducts;
 
+// Number a's inverse rotation: every tabulated rotation has one in the table.
+extern const std::array<std::int8_t, TabulatedRotationCount> TabulatedInverses;
+
 inline int TabulatedRotationId(const RotMx& R) {
   int code = 0;
   for (int k = 8; k >= 0; --k) {
@@ -46,6 +49,13 @@ inline int TabulatedRotationId(const RotMx& R) {
 
 inline int TabulatedProductId(int a, int b) {
   return TabulatedProducts[static_cast<std::size_t>(a * TabulatedRotationCount + b)];
+}
+
+inline int TabulatedInverseId(int a) { return TabulatedInverses[static_cast<std::size_t>(a)]; }
+
+// The number of minus rotation a.
+constexpr int NegatedRotationId(int a) {
+  return a < InversionRotationId ? a + InversionRotationId : a - InversionRotationId;
 }
 
 }  // namespace tolvex

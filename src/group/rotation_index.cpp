@@ -6,30 +6,27 @@ namespace tolvex {
 
 namespace {
 
-// A tabulated rotation is keyed by its number; any other is hashed entry by entry.
-std::uint32_t RotationKey(int rotationId, const RotMx& R) {
-  if (rotationId != NotTabulated) return static_cast<std::uint32_t>(rotationId);
-  std::uint32_t hash = 2166136261u;
-  for (const int entry : R) hash = (hash ^ static_cast<std::uint32_t>(entry)) * 16777619u;
-  return hash;
+int ChainOf(int rotationId) {
+  return rotationId == NotTabulated ? RotationIndex::OtherRotations : rotationId;
 }
 
-int Bucket(const RotationIndex& index, int rotationId, const RTMx& M) {
-  std::uint32_t key = RotationKey(rotationId, M.R);
-  // Modulo the primitive lattice the translations compare reduced into the cell.
-  if (index.ByTranslation)
-    for (const int entry : M.T)
-      key = key * STBF + static_cast<std::uint32_t>(PositiveRemainder(entry, STBF));
-  const std::uint32_t hash = key * 2654435761u;
-  return static_cast<int>((hash >> 16) & (RotationIndex::BucketCount - 1));
+// The primitive lattice, whose only vector is zero: equal modulo it is equal
+// once reduced into the cell.
+bool IsPrimitive(const LatticeTr& lattice) {
+  const Vec3& zero = lattice.Vectors[0];
+  return lattice.VectorCount == 1 && zero[0] == 0 && zero[1] == 0 && zero[2] == 0;
+}
+
+Vec3 ReducedTranslation(const Vec3& t) {
+  return {PositiveRemainder(t[0], STBF), PositiveRemainder(t[1], STBF),
+          PositiveRemainder(t[2], STBF)};
 }
 
 }  // namespace
 
-void BuildRotationIndex(const Tolvex& group, bool byTranslation, RotationIndex& index) {
+void BuildRotationIndex(const Tolvex& group, RotationIndex& index) {
   index.Head.fill(-1);
   index.Indexed = 0;
-  index.ByTranslation = byTranslation;
   UpdateRotationIndex(group, index);
 }
 
@@ -37,11 +34,12 @@ void UpdateRotationIndex(const Tolvex& group, RotationIndex& index) {
   for (; index.Indexed < group.ListSize && index.Indexed < MaxGroupOperations; ++index.Indexed) {
     const RTMx& M = group.ListSeitzMx[index.Indexed];
     const int id = TabulatedRotationId(M.R);
-    const int bucket = Bucket(index, id, M);
+    const std::size_t chain = static_cast<std::size_t>(ChainOf(id));
     const std::size_t k = static_cast<std::size_t>(index.Indexed);
     index.RotationId[k] = static_cast<std::int8_t>(id);
-    index.Next[k] = index.Head[bucket];
-    index.Head[bucket] = static_cast<std::int16_t>(index.Indexed);
+    index.Translation[k] = static_cast<std::int16_t>(TranslationCode(M.T));
+    index.Next[k] = index.Head[chain];
+    index.Head[chain] = static_cast<std::int16_t>(index.Indexed);
   }
 }
 
@@ -52,13 +50,19 @@ bool IsStoredModLattice(const Tolvex& group, const RotationIndex& index,
 
 bool IsStoredModLattice(const Tolvex& group, const RotationIndex& index,
                         const LatticeTr& lattice, int rotationId, const RTMx& M) {
-  // Equal numbers are equal tabulated rotations; operations outside the
-  // table compare their matrices.
-  for (int k = index.Head[Bucket(index, rotationId, M)]; k >= 0; k = index.Next[k]) {
-    const RTMx& S = group.ListSeitzMx[k];
-    if (index.RotationId[k] != rotationId) continue;
-    if (rotationId == NotTabulated && !SameRotation(M.R, S.R)) continue;
-    if (EqualModLattice(lattice, M.T, S.T)) return true;
+  const int first = index.Head[static_cast<std::size_t>(ChainOf(rotationId))];
+  if (rotationId == NotTabulated) {
+    // One chain holds every rotation outside the table: their matrices are compared.
+    for (int k = first; k >= 0; k = index.Next[static_cast<std::size_t>(k)])
+      if (CompareModLattice(lattice, M, group.ListSeitzMx[k]) == 0) return true;
+  } else if (IsPrimitive(lattice)) {
+    // A stored translation outside the cell has code -1 and equals none.
+    const int code = TranslationCode(ReducedTranslation(M.T));
+    for (int k = first; k >= 0; k = index.Next[static_cast<std::size_t>(k)])
+      if (index.Translation[static_cast<std::size_t>(k)] == code) return true;
+  } else {
+    for (int k = first; k >= 0; k = index.Next[static_cast<std::size_t>(k)])
+      if (EqualModLattice(lattice, M.T, group.ListSeitzMx[k].T)) return true;
   }
   for (int k = index.Indexed; k < group.ListSize; ++k)
     if (CompareModLattice(lattice, M, group.ListSeitzMx[k]) == 0) return true;

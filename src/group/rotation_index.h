@@ -10,35 +10,39 @@
 
 namespace tolvex {
 
-// Operations 0 up to Indexed - 1 of the list are in the index: chained from
-// the bucket of their rotation part, or of their rotation and translation
-// together when ByTranslation is set. The list may grow past the index
+// Operations 0 up to Indexed - 1 of the list are in the index, chained by
+// rotation from the newest to the oldest: one chain for each tabulated
+// rotation and one for every other. The list may grow past the index
 // (beyond MaxGroupOperations), where membership falls back to a scan.
 struct RotationIndex {
-  static constexpr int BucketCount = 512;  // a power of two, well above 192
-  std::array<std::int16_t, BucketCount> Head;  // -1 for an empty bucket
+  static constexpr int OtherRotations = TabulatedRotationCount;
+  std::array<std::int16_t, TabulatedRotationCount + 1> Head;  // -1 for an empty chain
   std::array<std::int16_t, MaxGroupOperations> Next;
   // The number of each indexed operation's rotation among the tabulated
   // ones (NotTabulated for any other), which stands for the matrix in the
   // comparisons and products of the closure.
   std::array<std::int8_t, MaxGroupOperations> RotationId;
+  // The translation as one number, TranslationCode, so that operations
+  // compared modulo the primitive lattice compare one integer.
+  std::array<std::int16_t, MaxGroupOperations> Translation;
   int Indexed;
-  // A full list keeps the centring translations of an operation apart, so
-  // its operations are compared modulo the primitive lattice only: equal ones
-  // have equal translations, and the translation may be hashed as well.
-  bool ByTranslation;
 };
 
-// An index of the operations stored so far; byTranslation only for lookups
-// modulo the primitive lattice.
-void BuildRotationIndex(const Tolvex& group, bool byTranslation, RotationIndex& index);
+// t[0] 144 + t[1] 12 + t[2] for a translation in 0..11, -1 for any other.
+inline int TranslationCode(const Vec3& t) {
+  for (const int c : t)
+    if (c < 0 || c >= STBF) return -1;
+  return (t[0] * STBF + t[1]) * STBF + t[2];
+}
+
+// An index of the operations stored so far.
+void BuildRotationIndex(const Tolvex& group, RotationIndex& index);
 
 // Takes in the operations appended to the list since the last call.
 void UpdateRotationIndex(const Tolvex& group, RotationIndex& index);
 
-// Whether some stored operation equals M modulo the lattice (the primitive one
-// for an index by translation): what a scan of the whole list with
-// CompareModLattice would find.
+// Whether some stored operation equals M modulo the lattice: what a scan of
+// the whole list with CompareModLattice would find.
 bool IsStoredModLattice(const Tolvex& group, const RotationIndex& index,
                         const LatticeTr& lattice, const RTMx& M);
 // The same for an M whose rotation number (TabulatedRotationId) is known.

@@ -2,7 +2,9 @@
 // generating every product, centring translations, the inversion, the origin shift.
 #include "group/tolvex.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdlib>
 
 #include "group/rotation_index.h"
@@ -71,37 +73,12 @@ int StoreIfNew(Tolvex& group, RotationIndex& index, int id, const RTMx& M, Statu
   return 0;
 }
 
-// Decides what happens to one candidate of the closure: -1 on error, 0 when
-// it is skipped or stored. An index of the stored operations, when given,
-// answers whether it is new, so that only a new operation costs a scan.
+// One candidate of the closure: -1 on error, 0 when it is skipped or stored.
+// An index of the stored operations, when given, answers whether it is new,
+// so that only a new operation costs a scan.
 int TakeCandidate(Tolvex& group, RotationIndex* index, const RTMx& M, Status& status) {
-  const int kind = ClassifyPureOperation(group, M, 1);
-  const bool centring = (kind & 4) != 0;
-  if (kind & 1) {
-    if (!centring) {
-      RecordSgError(status, "Error: Illegal lattice translation");
-      return -1;
-    }
-    if (group.ExpandMode != 0) return 0;
-  } else if (kind & 2) {
-    if (!centring) {
-      // An inversion off the origin cannot coexist with one at the origin:
-      // their product would be a translation that is not a lattice vector.
-      if (group.CentricCode != 0) {
-        RecordSgError(status, "Error: Illegal lattice translation");
-        return -1;
-      }
-      group.CentreOffOrigin = 1;
-    } else {
-      if (group.CentreOffOrigin == 1) group.CentricCode = 1;
-      group.CentreOffOrigin = 0;
-      if (group.ExpandMode != 0) {
-        if (group.CentricCode == 0) group.CentricCode = -1;
-        return 0;
-      }
-      group.CentricCode = 1;
-    }
-  }
+  const int admitted = AdmitCandidate(group, M, status);
+  if (admitted <= 0) return admitted;
   if (index == nullptr) return StoreSeitzMx(group, M, status) < 0 ? -1 : 0;
   return StoreIfNew(group, *index, TabulatedRotationId(M.R), M, status);
 }
@@ -141,8 +118,9 @@ int GeneratedGroupSize(const Tolvex& group, int count) {
   ClearTolvex(found);
   found.ListSeitzMx[found.ListSize++] = RTMx{IdentityRotMx, {0, 0, 0}};
   RotationIndex index;
-  BuildRotationIndex(found, true, index);
+  BuildRotationIndex(found, index);
   std::array<int, MaxGroupOperations> generators;
+  std::array<int, MaxGroupOperations> generatorIds;
   int generatorCount = 0;
   // Adds found operation e times generator g, whose rotation number is
   // gId, when it is new; false when the closure cannot be told.
@@ -161,43 +139,58 @@ int GeneratedGroupSize(const Tolvex& group, int count) {
     const RTMx& g = group.ListSeitzMx[k];
     if (IsStoredModLattice(found, index, PrimitiveLattice(), g)) continue;
     if (generatorCount == MaxGroupOperations) return -1;
+    generatorIds[static_cast<std::size_t>(generatorCount)] = TabulatedRotationId(g.R);
     generators[static_cast<std::size_t>(generatorCount++)] = k;
     const int known = found.ListSize;
     for (int e = 0; e < found.ListSize; ++e) {
       const int first = e < known ? generatorCount - 1 : 0;
-      for (int n = first; n < generatorCount; ++n) {
-        const RTMx& generator = group.ListSeitzMx[generators[static_cast<std::size_t>(n)]];
-        if (!admit(e, generator, TabulatedRotationId(generator.R))) return -1;
-      }
+      for (std::size_t n = static_cast<std::size_t>(first); n < static_cast<std::size_t>(generatorCount); ++n)
+        if (!admit(e, group.ListSeitzMx[generators[n]], generatorIds[n])) return -1;
     }
   }
   return found.ListSize;
 }
 
-// Whether the rotation of operation j is plus or minus the inverse of that of
-// operation i: their product is the identity or the inversion.
-bool IsPureProduct(const Tolvex& group, const RotationIndex& index, int j, int i) {
-  if (i < index.Indexed && index.RotationId[static_cast<std::size_t>(j)] != NotTabulated &&
-      index.RotationId[static_cast<std::size_t>(i)] != NotTabulated) {
-    const int id = IndexedProductId(index, j, i);
-    return id == IdentityRotationId || id == InversionRotationId;
-  }
-  // The rotations have determinant +-1: the adjugate is the inverse up to sign.
+// Row i of the pure products, from partner j on, for an operation outside the
+// index or the table: a scan of the partners up to i. The rotations have
+// determinant +-1, so the adjugate is the inverse up to sign.
+int TakePureProductsByScan(Tolvex& group, RotationIndex& index, int i, int j, Status& status) {
   const RotMx inverse = RotationAdjugate(group.ListSeitzMx[i].R);
-  const RotMx& R = group.ListSeitzMx[j].R;
-  return SameRotation(R, inverse) || SameRotation(R, NegatedRotation(inverse));
+  const RotMx negated = NegatedRotation(inverse);
+  for (; j <= i; ++j) {
+    const RotMx& R = group.ListSeitzMx[j].R;
+    if (!SameRotation(R, inverse) && !SameRotation(R, negated)) continue;
+    const RTMx M = SeitzProduct(group.ListSeitzMx[j], group.ListSeitzMx[i]);
+    if (TakeCandidate(group, &index, M, status) < 0) return -1;
+  }
+  return 0;
 }
 
 // The rest of the products of the closure once every operation of the group
 // is stored: only those that are a pure translation or inversion can still
 // change the record (its lattice, its centre) or fail, and they are taken in
 // the order the closure meets them. Operation j times operation i is one of
-// them when the rotation of j is plus or minus the inverse of that of i.
+// them when the rotation of j is plus or minus the inverse of that of i:
+// for an indexed operation i those are the two chains of the index with
+// these rotations, merged into rising order.
 int TakePureProducts(Tolvex& group, RotationIndex& index, int i, int j, Status& status) {
   for (; i < group.ListSize; ++i, j = 1) {
-    for (; j <= i; ++j) {
-      if (!IsPureProduct(group, index, j, i)) continue;
-      const RTMx M = SeitzProduct(group.ListSeitzMx[j], group.ListSeitzMx[i]);
+    const int id = i < index.Indexed ? index.RotationId[static_cast<std::size_t>(i)] : NotTabulated;
+    if (id == NotTabulated) {
+      if (TakePureProductsByScan(group, index, i, j, status) < 0) return -1;
+      continue;
+    }
+    std::array<int, MaxGroupOperations> partners;
+    std::size_t count = 0;
+    const int inverse = TabulatedInverseId(id);
+    for (const int partnerId : {inverse, NegatedRotationId(inverse)}) {
+      for (int k = index.Head[static_cast<std::size_t>(partnerId)]; k >= j;
+           k = index.Next[static_cast<std::size_t>(k)])
+        if (k <= i) partners[count++] = k;
+    }
+    std::sort(partners.begin(), partners.begin() + static_cast<std::ptrdiff_t>(count));
+    for (std::size_t p = 0; p < count; ++p) {
+      const RTMx M = SeitzProduct(group.ListSeitzMx[partners[p]], group.ListSeitzMx[i]);
       if (TakeCandidate(group, &index, M, status) < 0) return -1;
     }
   }
@@ -238,7 +231,7 @@ int Expand(Tolvex& group, RotationIndex* kept, const RTMx& S, Status& status) {
   if (group.ExpandMode < 0 || first == group.ListSize) return 0;
   if (kept != nullptr) return CloseAfter(group, *kept, first, status);
   RotationIndex index;
-  BuildRotationIndex(group, group.ExpandMode == 0, index);
+  BuildRotationIndex(group, index);
   return CloseAfter(group, index, first, status);
 }
 
@@ -297,6 +290,37 @@ int ClassifyPureOperation(Tolvex& group, const RTMx& M, int upgrade) {
   if (upgrade && (base == 1 || group.CentricCode != 0) && UpgradeLattice(group, M.T))
     return base + 4;
   return base;
+}
+
+int AdmitCandidate(Tolvex& group, const RTMx& M, Status& status) {
+  const int kind = ClassifyPureOperation(group, M, 1);
+  const bool centring = (kind & 4) != 0;
+  if (kind & 1) {
+    if (!centring) {
+      RecordSgError(status, "Error: Illegal lattice translation");
+      return -1;
+    }
+    if (group.ExpandMode != 0) return 0;
+  } else if (kind & 2) {
+    if (!centring) {
+      // An inversion off the origin cannot coexist with one at the origin:
+      // their product would be a translation that is not a lattice vector.
+      if (group.CentricCode != 0) {
+        RecordSgError(status, "Error: Illegal lattice translation");
+        return -1;
+      }
+      group.CentreOffOrigin = 1;
+    } else {
+      if (group.CentreOffOrigin == 1) group.CentricCode = 1;
+      group.CentreOffOrigin = 0;
+      if (group.ExpandMode != 0) {
+        if (group.CentricCode == 0) group.CentricCode = -1;
+        return 0;
+      }
+      group.CentricCode = 1;
+    }
+  }
+  return 1;
 }
 
 int StoreSeitzMx(Tolvex& group, const RTMx& M, Status& status) {

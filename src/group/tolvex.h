@@ -65,12 +65,17 @@ Tolvex& ClearTolvex(Tolvex& group);
 // Adds the operation and everything it generates: 0, or -1 with the message in status.
 int ExpandSeitzMx(Tolvex& group, const RTMx& S, Status& status);
 // The same for a caller that adds many operations in a row, most of them
-// already stored: index is an index of the list (BuildRotationIndex, by
-// translation exactly when ExpandMode is 0) that the calls keep up to date,
-// so the list must not change otherwise between them.
+// already stored: index is an index of the list (BuildRotationIndex) that
+// the calls keep up to date, so the list must not change otherwise between them.
 int ExpandSeitzMx(Tolvex& group, RotationIndex& index, const RTMx& S, Status& status);
 int ExpandInversion(Tolvex& group, Status& status);
 int ExpandLatticeTr(Tolvex& group, const LatticeTr& lattice, Status& status);
+
+// What a candidate of the closure does before it is stored: a pure
+// translation or inversion may widen the lattice or set the centre, or be
+// illegal. -1 with the message, 0 when the candidate goes no further, 1 when
+// it is to be stored unless it already is.
+int AdmitCandidate(Tolvex& group, const RTMx& M, Status& status);
 
 // Appends one operation (translation in 0..11) when it is new: 1 stored,
 // 0 already present, -1 error.
