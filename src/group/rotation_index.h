@@ -49,6 +49,17 @@ bool IsStoredModLattice(const Tolvex& group, const RotationIndex& index,
 bool IsStoredModLattice(const Tolvex& group, const RotationIndex& index,
                         const LatticeTr& lattice, int rotationId, const RTMx& M);
 
+// Whether an operation with tabulated rotation number id and translation
+// code (of a translation in the cell) is stored, for a list compared modulo
+// the primitive lattice and indexed to its end: what IsStoredModLattice
+// answers then, without the reductions.
+inline bool IsStoredExactly(const RotationIndex& index, int id, int code) {
+  for (int k = index.Head[static_cast<std::size_t>(id)]; k >= 0;
+       k = index.Next[static_cast<std::size_t>(k)])
+    if (index.Translation[static_cast<std::size_t>(k)] == code) return true;
+  return false;
+}
+
 // The rotation number of the product of indexed operations a and b
 // (operation a applied after b), NotTabulated when either or the product is
 // not a tabulated rotation.

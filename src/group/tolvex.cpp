@@ -2,9 +2,7 @@
 // generating every product, centring translations, the inversion, the origin shift.
 #include "group/tolvex.h"
 
-#include <algorithm>
 #include <array>
-#include <cstddef>
 #include <cstdlib>
 
 #include "group/rotation_index.h"
@@ -94,6 +92,10 @@ int TakeProduct(Tolvex& group, RotationIndex& index, int j, int i, Status& statu
   if (id == NotTabulated || id == IdentityRotationId || id == InversionRotationId)
     return TakeCandidate(group, &index, SeitzProduct(A, B), status);
   const RTMx M{TabulatedRotations[static_cast<std::size_t>(id)].R, SeitzProductTranslation(A, B)};
+  // A full list compares translations exactly.
+  if (group.ExpandMode == 0 && index.Indexed == group.ListSize &&
+      IsStoredExactly(index, id, TranslationCode(M.T)))
+    return 0;
   return StoreIfNew(group, index, id, M, status);
 }
 
@@ -127,11 +129,10 @@ int GeneratedGroupSize(const Tolvex& group, int count) {
   auto admit = [&](int e, const RTMx& g, int gId) {
     const int id = TabulatedProductId(index.RotationId[static_cast<std::size_t>(e)], gId);
     if (id == NotTabulated) return false;
-    const RTMx M{TabulatedRotations[static_cast<std::size_t>(id)].R,
-                 SeitzProductTranslation(found.ListSeitzMx[e], g)};
-    if (IsStoredModLattice(found, index, PrimitiveLattice(), id, M)) return true;
+    const Vec3 t = SeitzProductTranslation(found.ListSeitzMx[e], g);
+    if (IsStoredExactly(index, id, TranslationCode(t))) return true;
     if (found.ListSize >= MaxGroupOperations) return false;
-    found.ListSeitzMx[found.ListSize++] = M;
+    found.ListSeitzMx[found.ListSize++] = RTMx{TabulatedRotations[static_cast<std::size_t>(id)].R, t};
     UpdateRotationIndex(found, index);
     return true;
   };
@@ -144,54 +145,45 @@ int GeneratedGroupSize(const Tolvex& group, int count) {
     const int known = found.ListSize;
     for (int e = 0; e < found.ListSize; ++e) {
       const int first = e < known ? generatorCount - 1 : 0;
-      for (std::size_t n = static_cast<std::size_t>(first); n < static_cast<std::size_t>(generatorCount); ++n)
-        if (!admit(e, group.ListSeitzMx[generators[n]], generatorIds[n])) return -1;
+      for (int n = first; n < generatorCount; ++n) {
+        const std::size_t slot = static_cast<std::size_t>(n);
+        if (!admit(e, group.ListSeitzMx[generators[slot]], generatorIds[slot])) return -1;
+      }
     }
   }
   return found.ListSize;
 }
 
-// Row i of the pure products, from partner j on, for an operation outside the
-// index or the table: a scan of the partners up to i. The rotations have
-// determinant +-1, so the adjugate is the inverse up to sign.
-int TakePureProductsByScan(Tolvex& group, RotationIndex& index, int i, int j, Status& status) {
-  const RotMx inverse = RotationAdjugate(group.ListSeitzMx[i].R);
-  const RotMx negated = NegatedRotation(inverse);
-  for (; j <= i; ++j) {
-    const RotMx& R = group.ListSeitzMx[j].R;
-    if (!SameRotation(R, inverse) && !SameRotation(R, negated)) continue;
-    const RTMx M = SeitzProduct(group.ListSeitzMx[j], group.ListSeitzMx[i]);
-    if (TakeCandidate(group, &index, M, status) < 0) return -1;
-  }
-  return 0;
-}
-
 // The rest of the products of the closure once every operation of the group
-// is stored: only those that are a pure translation or inversion can still
-// change the record (its lattice, its centre) or fail, and they are taken in
-// the order the closure meets them. Operation j times operation i is one of
-// them when the rotation of j is plus or minus the inverse of that of i:
-// for an indexed operation i those are the two chains of the index with
-// these rotations, merged into rising order.
+// is stored. Each product of two of them is then stored as well, so only
+// those that are a pure translation or inversion can still change the record
+// (its lattice, its centre) or fail, and they are taken in the order the
+// closure meets them. Operation j times operation i is one of them when the
+// rotation of j is plus or minus the inverse of that of i: those are the two
+// chains of the index with these rotations, merged into rising order. The
+// closure got here knowing the size of the group, so every operation is in
+// the index and its rotation in the table.
 int TakePureProducts(Tolvex& group, RotationIndex& index, int i, int j, Status& status) {
   for (; i < group.ListSize; ++i, j = 1) {
-    const int id = i < index.Indexed ? index.RotationId[static_cast<std::size_t>(i)] : NotTabulated;
-    if (id == NotTabulated) {
-      if (TakePureProductsByScan(group, index, i, j, status) < 0) return -1;
-      continue;
-    }
+    const int id = index.RotationId[static_cast<std::size_t>(i)];
+    // The chains run from the newest operation down: merged, falling.
+    const int inverse = TabulatedInverseId(id);
+    int a = index.Head[static_cast<std::size_t>(inverse)];
+    int b = index.Head[static_cast<std::size_t>(NegatedRotationId(inverse))];
     std::array<int, MaxGroupOperations> partners;
     std::size_t count = 0;
-    const int inverse = TabulatedInverseId(id);
-    for (const int partnerId : {inverse, NegatedRotationId(inverse)}) {
-      for (int k = index.Head[static_cast<std::size_t>(partnerId)]; k >= j;
-           k = index.Next[static_cast<std::size_t>(k)])
-        if (k <= i) partners[count++] = k;
+    while (a >= j || b >= j) {
+      int& newer = a > b ? a : b;
+      if (newer <= i) partners[count++] = newer;
+      newer = index.Next[static_cast<std::size_t>(newer)];
     }
-    std::sort(partners.begin(), partners.begin() + static_cast<std::ptrdiff_t>(count));
-    for (std::size_t p = 0; p < count; ++p) {
-      const RTMx M = SeitzProduct(group.ListSeitzMx[partners[p]], group.ListSeitzMx[i]);
-      if (TakeCandidate(group, &index, M, status) < 0) return -1;
+    const RTMx& S = group.ListSeitzMx[i];
+    while (count > 0) {
+      const int k = partners[--count];
+      const int productId = IndexedProductId(index, k, i);
+      const RTMx M{TabulatedRotations[static_cast<std::size_t>(productId)].R,
+                   SeitzProductTranslation(group.ListSeitzMx[k], S)};
+      if (AdmitCandidate(group, M, status) < 0) return -1;
     }
   }
   return 0;
