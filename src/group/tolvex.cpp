@@ -61,14 +61,19 @@ int AppendSeitzMx(Tolvex& group, const RTMx& M, Status& status) {
   return 0;
 }
 
+// Appends a new operation and takes it into the index: 0, or -1 with the message.
+int AppendIndexed(Tolvex& group, RotationIndex& index, const RTMx& M, Status& status) {
+  if (AppendSeitzMx(group, M, status) < 0) return -1;
+  UpdateRotationIndex(group, index);
+  return 0;
+}
+
 // Stores M, whose rotation number is id, unless it is stored already modulo
 // the lattice the list compares with: 0, or -1 with the message.
 int StoreIfNew(Tolvex& group, RotationIndex& index, int id, const RTMx& M, Status& status) {
   const LatticeTr& compare = group.ExpandMode != 0 ? *group.Lattice : PrimitiveLattice();
   if (IsStoredModLattice(group, index, compare, id, M)) return 0;
-  if (AppendSeitzMx(group, M, status) < 0) return -1;
-  UpdateRotationIndex(group, index);
-  return 0;
+  return AppendIndexed(group, index, M, status);
 }
 
 // One candidate of the closure: -1 on error, 0 when it is skipped or stored.
@@ -93,24 +98,31 @@ int TakeProduct(Tolvex& group, RotationIndex& index, int j, int i, Status& statu
     return TakeCandidate(group, &index, SeitzProduct(A, B), status);
   const RTMx M{TabulatedRotations[static_cast<std::size_t>(id)].R, SeitzProductTranslation(A, B)};
   // A full list compares translations exactly.
-  if (group.ExpandMode == 0 && index.Indexed == group.ListSize &&
-      IsStoredExactly(index, id, TranslationCode(M.T)))
-    return 0;
-  return StoreIfNew(group, index, id, M, status);
+  if (group.ExpandMode != 0 || index.Indexed != group.ListSize)
+    return StoreIfNew(group, index, id, M, status);
+  if (IsStoredExactly(index, id, TranslationCode(M.T))) return 0;
+  return AppendIndexed(group, index, M, status);
 }
 
-// The order of the group that the first count stored operations generate,
-// or -1 when it cannot be told cheaply: a translation outside the cell, a
-// rotation outside the table, or more than MaxGroupOperations operations.
-// Any of these makes the closure itself fail or run to its end, so -1 only
-// means that it cannot stop early. The operations are closed under right
-// products with a growing set of generators: a new generator is multiplied
-// onto every operation found so far, a new operation by every generator.
-int GeneratedGroupSize(const Tolvex& group, int count) {
+// The orders of the groups that the stored operations before the last of
+// the first count and all of them generate, each -1 when it cannot be told
+// cheaply: a translation outside the cell, a rotation outside the table, or
+// more than MaxGroupOperations operations. Any of these makes the closure
+// itself fail or run to its end, so -1 only means that the closure cannot
+// take a short cut. The operations are closed under right products with a
+// growing set of generators: a new generator is multiplied onto every
+// operation found so far, a new operation by every generator.
+struct GeneratedSizes {
+  int Before;
+  int With;
+};
+
+GeneratedSizes GeneratedGroupSizes(const Tolvex& group, int count) {
+  GeneratedSizes sizes{-1, -1};
   for (int k = 0; k < count; ++k) {
     for (const int t : group.ListSeitzMx[k].T)
-      if (t < 0 || t >= STBF) return -1;
-    if (TabulatedRotationId(group.ListSeitzMx[k].R) == NotTabulated) return -1;
+      if (t < 0 || t >= STBF) return sizes;
+    if (TabulatedRotationId(group.ListSeitzMx[k].R) == NotTabulated) return sizes;
   }
   std::array<RTMx, MaxGroupOperations> storage;
   Tolvex found;
@@ -137,9 +149,10 @@ int GeneratedGroupSize(const Tolvex& group, int count) {
     return true;
   };
   for (int k = 0; k < count; ++k) {
+    if (k == count - 1) sizes.Before = found.ListSize;
     const RTMx& g = group.ListSeitzMx[k];
     if (IsStoredModLattice(found, index, PrimitiveLattice(), g)) continue;
-    if (generatorCount == MaxGroupOperations) return -1;
+    if (generatorCount == MaxGroupOperations) return sizes;
     generatorIds[static_cast<std::size_t>(generatorCount)] = TabulatedRotationId(g.R);
     generators[static_cast<std::size_t>(generatorCount++)] = k;
     const int known = found.ListSize;
@@ -147,66 +160,85 @@ int GeneratedGroupSize(const Tolvex& group, int count) {
       const int first = e < known ? generatorCount - 1 : 0;
       for (int n = first; n < generatorCount; ++n) {
         const std::size_t slot = static_cast<std::size_t>(n);
-        if (!admit(e, group.ListSeitzMx[generators[slot]], generatorIds[slot])) return -1;
+        if (!admit(e, group.ListSeitzMx[generators[slot]], generatorIds[slot])) return sizes;
       }
     }
   }
-  return found.ListSize;
+  sizes.With = found.ListSize;
+  return sizes;
 }
 
-// The rest of the products of the closure once every operation of the group
-// is stored. Each product of two of them is then stored as well, so only
-// those that are a pure translation or inversion can still change the record
-// (its lattice, its centre) or fail, and they are taken in the order the
-// closure meets them. Operation j times operation i is one of them when the
-// rotation of j is plus or minus the inverse of that of i: those are the two
-// chains of the index with these rotations, merged into rising order. The
-// closure got here knowing the size of the group, so every operation is in
-// the index and its rotation in the table.
-int TakePureProducts(Tolvex& group, RotationIndex& index, int i, int j, Status& status) {
-  for (; i < group.ListSize; ++i, j = 1) {
-    const int id = index.RotationId[static_cast<std::size_t>(i)];
-    // The chains run from the newest operation down: merged, falling.
-    const int inverse = TabulatedInverseId(id);
-    int a = index.Head[static_cast<std::size_t>(inverse)];
-    int b = index.Head[static_cast<std::size_t>(NegatedRotationId(inverse))];
-    std::array<int, MaxGroupOperations> partners;
-    std::size_t count = 0;
-    while (a >= j || b >= j) {
-      int& newer = a > b ? a : b;
-      if (newer <= i) partners[count++] = newer;
-      newer = index.Next[static_cast<std::size_t>(newer)];
-    }
-    const RTMx& S = group.ListSeitzMx[i];
-    while (count > 0) {
-      const int k = partners[--count];
-      const int productId = IndexedProductId(index, k, i);
-      const RTMx M{TabulatedRotations[static_cast<std::size_t>(productId)].R,
-                   SeitzProductTranslation(group.ListSeitzMx[k], S)};
-      if (AdmitCandidate(group, M, status) < 0) return -1;
-    }
+// The products of operation i with its partners j from first to last that
+// are a pure translation or inversion, in rising order of j, when each is
+// known to be stored already: only the lattice and centre checks are left.
+// A partner's rotation is plus or minus the inverse of that of i, so the
+// partners are those in the two chains of the index with these rotations,
+// merged. Operation i and its partners are indexed and tabulated.
+int AdmitPureProducts(Tolvex& group, const RotationIndex& index, int i, int first, int last,
+                      Status& status) {
+  const int id = index.RotationId[static_cast<std::size_t>(i)];
+  const int inverse = TabulatedInverseId(id);
+  // The chains run from the newest operation down: merged, falling.
+  int a = index.Head[static_cast<std::size_t>(inverse)];
+  int b = index.Head[static_cast<std::size_t>(NegatedRotationId(inverse))];
+  std::array<int, MaxGroupOperations> partners;
+  std::size_t count = 0;
+  while (a >= first || b >= first) {
+    int& newer = a > b ? a : b;
+    if (newer <= last) partners[count++] = newer;
+    newer = index.Next[static_cast<std::size_t>(newer)];
+  }
+  const RTMx& S = group.ListSeitzMx[i];
+  while (count > 0) {
+    const int k = partners[--count];
+    const int productId = IndexedProductId(index, k, i);
+    const RTMx M{TabulatedRotations[static_cast<std::size_t>(productId)].R,
+                 SeitzProductTranslation(group.ListSeitzMx[k], S)};
+    if (AdmitCandidate(group, M, status) < 0) return -1;
   }
   return 0;
 }
 
 // The products of the closure once operation i, the first new one, is
-// stored: each looked up in the index of the list. A full list knows in
-// advance how many operations the closure reaches; once they are all stored,
-// most products are known.
+// stored, each looked up in the index of the list, with two short cuts for
+// a full list, which first learns the order of the group the closure reaches.
+// Once every operation of the group is stored, each product is stored as
+// well, and only the pure products are left. And when the operations before
+// the new one form a group G, a product g x with g in G lies in the coset
+// G x: when x was itself stored as such a product g' y, that coset is G y,
+// whose every member the products g y stored or found, so only the pure ones
+// among the products g x are left. The full list then holds no operation
+// outside the table, and none past the index.
 int CloseAfter(Tolvex& group, RotationIndex& index, int i, Status& status) {
-  const int complete = group.ExpandMode == 0 ? GeneratedGroupSize(group, group.ListSize) : -1;
+  const GeneratedSizes sizes =
+      group.ExpandMode == 0 ? GeneratedGroupSizes(group, group.ListSize) : GeneratedSizes{-1, -1};
+  const int subgroup = sizes.Before == i ? i : 0;
+  // Whether operation k was stored as a product g y with g in G.
+  std::array<bool, MaxGroupOperations> inCompleteCoset{};
   // i is the stored operation being combined, j its left partner; the
   // identity at position 0 is never a partner.
   int j = 1;
   for (;;) {
+    if (j == 1 && i < MaxGroupOperations && inCompleteCoset[static_cast<std::size_t>(i)]) {
+      if (AdmitPureProducts(group, index, i, 1, subgroup - 1, status) < 0) return -1;
+      j = subgroup;
+    }
+    const int size = group.ListSize;
     if (TakeProduct(group, index, j, i, status) < 0) return -1;
+    if (group.ListSize > size && size < MaxGroupOperations)
+      inCompleteCoset[static_cast<std::size_t>(size)] = j < subgroup;
     ++j;
     if (j > i) {
       ++i;
       j = 1;
     }
     if (i == group.ListSize) return 0;
-    if (group.ListSize == complete) return TakePureProducts(group, index, i, j, status);
+    if (group.ListSize == sizes.With) {
+      // The rest of the products, in the order the closure meets them.
+      for (; i < group.ListSize; ++i, j = 1)
+        if (AdmitPureProducts(group, index, i, j, i, status) < 0) return -1;
+      return 0;
+    }
   }
 }
 
