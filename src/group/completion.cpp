@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
+#include "core/tabulated_rotations.h"
 #include "data/centring_matrices.h"
 #include "group/classification.h"
 #include "symbols/symbol_index.h"
@@ -15,12 +17,44 @@ namespace tolvex {
 
 namespace {
 
-// Drops position k by moving the last operation (and its classification) into it.
-void RemoveOperation(Tolvex& group, int k) {
+// The steps of the completion keep a note on each operation of the list,
+// which CompleteTolvex holds to MaxGroupOperations; false, with the message
+// CompleteTolvex gives, for a longer list.
+bool FitsTheCompletion(const Tolvex& group, Status& status) {
+  if (group.ListSize <= MaxGroupOperations) return true;
+  RecordSgError(status, "Internal Error: CompleteTolvex()");
+  return false;
+}
+
+// The rotation number of each stored operation (TabulatedRotationId), which
+// stands for its matrix in the comparisons of the completion.
+using RotationIds = std::array<std::int8_t, MaxGroupOperations>;
+
+RotationIds NumberRotations(const Tolvex& group) {
+  RotationIds ids;
+  for (int k = 0; k < group.ListSize; ++k)
+    ids[static_cast<std::size_t>(k)] =
+        static_cast<std::int8_t>(TabulatedRotationId(group.ListSeitzMx[k].R));
+  return ids;
+}
+
+// CompareModLattice(lattice, A, B) == 0 for operations with rotation numbers
+// idA and idB: equal numbers are equal tabulated rotations, and only two
+// rotations outside the table need their matrices compared.
+bool EqualModLatticeById(const LatticeTr& lattice, int idA, const RTMx& A, int idB, const RTMx& B) {
+  if (idA != idB) return false;
+  if (idA == NotTabulated && !SameRotation(A.R, B.R)) return false;
+  return EqualModLattice(lattice, A.T, B.T);
+}
+
+// Drops position k by moving the last operation (its classification and
+// rotation number) into it.
+void RemoveOperation(Tolvex& group, RotationIds& ids, int k) {
   const int last = group.ListSize - 1;
   if (k != last) {
     group.ListSeitzMx[k] = group.ListSeitzMx[last];
     if (group.ListRotMxInfo != nullptr) group.ListRotMxInfo[k] = group.ListRotMxInfo[last];
+    ids[static_cast<std::size_t>(k)] = ids[static_cast<std::size_t>(last)];
   }
   group.ListSize = last;
 }
@@ -30,11 +64,12 @@ void SwapOperations(Tolvex& group, int a, int b) {
   if (group.ListRotMxInfo != nullptr) std::swap(group.ListRotMxInfo[a], group.ListRotMxInfo[b]);
 }
 
-// Whether the operation is stored with exactly this translation.
-bool IsStoredExactly(const Tolvex& group, const RTMx& M) {
-  for (int k = 0; k < group.ListSize; ++k) {
-    if (CompareModLattice(PrimitiveLattice(), M, group.ListSeitzMx[k]) == 0) return true;
-  }
+// Whether the operation, whose rotation number is id, is stored with exactly this translation.
+bool IsStoredExactly(const Tolvex& group, const RotationIds& ids, int id, const RTMx& M) {
+  for (int k = 0; k < group.ListSize; ++k)
+    if (EqualModLatticeById(PrimitiveLattice(), id, M, ids[static_cast<std::size_t>(k)],
+                            group.ListSeitzMx[k]))
+      return true;
   return false;
 }
 
@@ -118,10 +153,7 @@ const TabSgNameRow* IdentifySetting(const Tolvex& group) {
 int CompleteTolvex(Tolvex& group, Status& status) {
   if (group.LatticeStatus == -1 && ExpandLatticeTr(group, *group.Lattice, status) != 0) return -1;
   if (ShiftOrigin(group, status) < 0) return -1;
-  if (group.ListSize > MaxGroupOperations) {
-    RecordSgError(status, "Internal Error: CompleteTolvex()");
-    return -1;
-  }
+  if (!FitsTheCompletion(group, status)) return -1;
 
   std::array<int, MaxGroupOperations> List_iList{};
   if (group.ListSize > 1) {
@@ -159,7 +191,7 @@ int CompleteTolvex(Tolvex& group, Status& status) {
 }
 
 void SortTolvexList(Tolvex& group, int* List_iList, Status& status) {
-  if (Failed(status)) return;
+  if (Failed(status) || !FitsTheCompletion(group, status)) return;
   const int size = group.ListSize;
   std::array<OperationSortKey, MaxGroupOperations> keys;
   for (int i = 0; i < size; ++i) {
@@ -191,12 +223,17 @@ void SortTolvexList(Tolvex& group, int* List_iList, Status& status) {
 int ReduceModCentring(Tolvex& group, Status& status) {
   if (group.Lattice->Code == 'P') return 0;
   if (group.LatticeStatus == -1 && ExpandLatticeTr(group, *group.Lattice, status) != 0) return -1;
+  if (!FitsTheCompletion(group, status)) return -1;
   // The first of each set of operations equal modulo the centring translations stays.
+  RotationIds ids = NumberRotations(group);
   for (int i = 0; i < group.ListSize; ++i) {
+    const RTMx& S = group.ListSeitzMx[i];
+    const int id = ids[static_cast<std::size_t>(i)];
     int j = i + 1;
     while (j < group.ListSize) {
-      if (CompareModLattice(*group.Lattice, group.ListSeitzMx[i], group.ListSeitzMx[j]) == 0)
-        RemoveOperation(group, j);
+      if (EqualModLatticeById(*group.Lattice, id, S, ids[static_cast<std::size_t>(j)],
+                              group.ListSeitzMx[j]))
+        RemoveOperation(group, ids, j);
       else
         ++j;
     }
@@ -226,6 +263,8 @@ int ReduceInversionPairs(Tolvex& group, Status& status) {
 
   // The inversion lies at the origin: keep the proper member of each pair +-S.
   group.CentreOffOrigin = 0;
+  if (!FitsTheCompletion(group, status)) return -1;
+  RotationIds ids = NumberRotations(group);
   int k = 0;
   while (k < group.ListSize) {
     const RTMx& S = group.ListSeitzMx[k];
@@ -239,12 +278,13 @@ int ReduceInversionPairs(Tolvex& group, Status& status) {
       return -1;
     }
     if (group.CentricCode != -1) {
-      RemoveOperation(group, k);
+      RemoveOperation(group, ids, k);
       continue;
     }
     const RTMx partner = NegatedSeitzMx(S);
-    if (IsStoredExactly(group, partner)) {
-      RemoveOperation(group, k);
+    const int partnerId = TabulatedRotationId(partner.R);
+    if (IsStoredExactly(group, ids, partnerId, partner)) {
+      RemoveOperation(group, ids, k);
       continue;
     }
     RotMxInfo info;
@@ -254,6 +294,7 @@ int ReduceInversionPairs(Tolvex& group, Status& status) {
     }
     group.ListSeitzMx[k] = partner;
     if (group.ListRotMxInfo != nullptr) group.ListRotMxInfo[k] = info;
+    ids[static_cast<std::size_t>(k)] = static_cast<std::int8_t>(partnerId);
     ++k;
   }
   group.CentricCode = -1;
