@@ -130,6 +130,46 @@ bool SortKeyOf(const Tolvex& group, int k, OperationSortKey& key, Status& status
   return true;
 }
 
+// PlacePowers with the rotation numbers of the operations at hand: a power
+// is looked for only among the operations with its rotation.
+int PlaceEachPower(Tolvex& group, const RotationIds& ids, int* List_iList, Status& status) {
+  int p = 0;
+  while (p < group.ListSize) {
+    const int base = List_iList[p];
+    const RTMx S = group.ListSeitzMx[base];
+    RotMxInfo buffer;
+    const RotMxInfo* info = RotMxInfoAt(group, base, buffer, status);
+    if (info == nullptr) return -1;
+    // The order of S as a group element: -1, -3 are of order 2 and 6.
+    int order = info->Order;
+    if (order < 0 && order % 2 != 0) order *= 2;
+    order = std::abs(order);
+
+    int q = p + 1;
+    RTMx power = S;
+    const int baseId = ids[static_cast<std::size_t>(base)];
+    int powerId = baseId;
+    for (int e = 2; e < order; ++e) {
+      power = SeitzProduct(S, power);
+      powerId = baseId == NotTabulated || powerId == NotTabulated
+                    ? TabulatedRotationId(power.R)
+                    : TabulatedProductId(baseId, powerId);
+      for (int r = q; r < group.ListSize; ++r) {
+        const int candidate = List_iList[r];
+        if (!EqualModLatticeById(*group.Lattice, powerId, power,
+                                 ids[static_cast<std::size_t>(candidate)],
+                                 group.ListSeitzMx[candidate]))
+          continue;
+        for (int m = r; m > q; --m) List_iList[m] = List_iList[m - 1];
+        List_iList[q++] = candidate;
+        break;
+      }
+    }
+    p = q;
+  }
+  return 0;
+}
+
 const RotMx* ChooseCentringMx(int latticeCode, int uniqueAxis) {
   for (const CentringMxChoice& choice : TabCentringMxChoice) {
     if (choice.LatticeCode != latticeCode) continue;
@@ -201,22 +241,23 @@ void SortTolvexList(Tolvex& group, int* List_iList, Status& status) {
   std::sort(List_iList, List_iList + size, [&keys](int a, int b) {
     return keys[static_cast<std::size_t>(a)] < keys[static_cast<std::size_t>(b)];
   });
-  if (PlacePowers(group, List_iList, status) != 0) return;
+  if (PlaceEachPower(group, NumberRotations(group), List_iList, status) != 0) return;
 
   // Apply the permutation in place: position i receives the operation that
-  // stood at List_iList[i]; the entry that still points at position i is
-  // redirected to where that operation went.
+  // stood at List_iList[i]. From position i on, entry j names where the
+  // operation that belongs at j now stands, a permutation of those
+  // positions, and holder[k] the entry that names k. Swapping the operations
+  // at i and v = List_iList[i] moves the one at i, which belongs at
+  // holder[i], to v.
+  std::array<int, MaxGroupOperations> holder;
+  for (int j = 0; j < size; ++j) holder[static_cast<std::size_t>(List_iList[j])] = j;
   for (int i = 0; i < size; ++i) {
     const int v = List_iList[i];
     if (v == i) continue;
-    int j = i + 1;
-    while (j < size && List_iList[j] != i) ++j;
-    if (j == size || v < 0 || v >= size) {
-      RecordSgError(status, "Internal Error: SortTolvexList(): Corrupt List_iList");
-      return;
-    }
+    const int j = holder[static_cast<std::size_t>(i)];
     SwapOperations(group, i, v);
     List_iList[j] = v;
+    holder[static_cast<std::size_t>(v)] = j;
   }
 }
 
@@ -325,32 +366,8 @@ int CompareOperations(const Tolvex& group, int a, int b, Status& status) {
 }
 
 int PlacePowers(Tolvex& group, int* List_iList, Status& status) {
-  int p = 0;
-  while (p < group.ListSize) {
-    const RTMx S = group.ListSeitzMx[List_iList[p]];
-    RotMxInfo buffer;
-    const RotMxInfo* info = RotMxInfoAt(group, List_iList[p], buffer, status);
-    if (info == nullptr) return -1;
-    // The order of S as a group element: -1, -3 are of order 2 and 6.
-    int order = info->Order;
-    if (order < 0 && order % 2 != 0) order *= 2;
-    order = std::abs(order);
-
-    int q = p + 1;
-    RTMx power = S;
-    for (int e = 2; e < order; ++e) {
-      power = SeitzProduct(S, power);
-      for (int r = q; r < group.ListSize; ++r) {
-        const int candidate = List_iList[r];
-        if (CompareModLattice(*group.Lattice, power, group.ListSeitzMx[candidate]) != 0) continue;
-        for (int m = r; m > q; --m) List_iList[m] = List_iList[m - 1];
-        List_iList[q++] = candidate;
-        break;
-      }
-    }
-    p = q;
-  }
-  return 0;
+  if (!FitsTheCompletion(group, status)) return -1;
+  return PlaceEachPower(group, NumberRotations(group), List_iList, status);
 }
 
 }  // namespace tolvex
