@@ -173,13 +173,15 @@ GeneratedSizes GeneratedGroupSizes(const Tolvex& group, int count) {
 // known to be stored already: only the lattice and centre checks are left.
 // A partner's rotation is plus or minus the inverse of that of i, so the
 // partners are those in the two chains of the index with these rotations,
-// merged. Operation i and its partners are indexed and tabulated.
+// merged. Operation i and its partners are indexed and tabulated. When every
+// stored pure translation is a lattice translation, the products that are
+// translations pass the checks unchanged and are left out.
 int AdmitPureProducts(Tolvex& group, const RotationIndex& index, int i, int first, int last,
-                      Status& status) {
+                      bool translationsInLattice, Status& status) {
   const int id = index.RotationId[static_cast<std::size_t>(i)];
   const int inverse = TabulatedInverseId(id);
   // The chains run from the newest operation down: merged, falling.
-  int a = index.Head[static_cast<std::size_t>(inverse)];
+  int a = translationsInLattice ? -1 : index.Head[static_cast<std::size_t>(inverse)];
   int b = index.Head[static_cast<std::size_t>(NegatedRotationId(inverse))];
   std::array<int, MaxGroupOperations> partners;
   std::size_t count = 0;
@@ -213,6 +215,13 @@ int CloseAfter(Tolvex& group, RotationIndex& index, int i, Status& status) {
   const GeneratedSizes sizes =
       group.ExpandMode == 0 ? GeneratedGroupSizes(group, group.ListSize) : GeneratedSizes{-1, -1};
   const int subgroup = sizes.Before == i ? i : 0;
+  // A pure translation stored by the closure passed the lattice check, and
+  // the lattice only grows: when those stored before are lattice
+  // translations too, a pure translation that is stored already changes nothing.
+  bool translationsInLattice = true;
+  for (int k = index.Head[IdentityRotationId]; k >= 0; k = index.Next[static_cast<std::size_t>(k)])
+    if (!IsLatticeTranslation(*group.Lattice, group.ListSeitzMx[k].T))
+      translationsInLattice = false;
   // Whether operation k was stored as a product g y with g in G.
   std::array<bool, MaxGroupOperations> inCompleteCoset{};
   // i is the stored operation being combined, j its left partner; the
@@ -220,7 +229,8 @@ int CloseAfter(Tolvex& group, RotationIndex& index, int i, Status& status) {
   int j = 1;
   for (;;) {
     if (j == 1 && i < MaxGroupOperations && inCompleteCoset[static_cast<std::size_t>(i)]) {
-      if (AdmitPureProducts(group, index, i, 1, subgroup - 1, status) < 0) return -1;
+      if (AdmitPureProducts(group, index, i, 1, subgroup - 1, translationsInLattice, status) < 0)
+        return -1;
       j = subgroup;
     }
     const int size = group.ListSize;
@@ -236,7 +246,8 @@ int CloseAfter(Tolvex& group, RotationIndex& index, int i, Status& status) {
     if (group.ListSize == sizes.With) {
       // The rest of the products, in the order the closure meets them.
       for (; i < group.ListSize; ++i, j = 1)
-        if (AdmitPureProducts(group, index, i, j, i, status) < 0) return -1;
+        if (AdmitPureProducts(group, index, i, j, i, translationsInLattice, status) < 0)
+          return -1;
       return 0;
     }
   }

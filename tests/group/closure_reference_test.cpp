@@ -55,11 +55,13 @@ struct Outcome {
 enum class Route { Scan, Plain, Indexed };
 
 // Feeds the operations one by one to a record of the mode, stopping at the
-// first failure.
-Outcome Feed(const std::vector<RTMx>& operations, int expandMode, Route route) {
+// first failure; the stored ones go into the list first, without closure.
+Outcome Feed(const std::vector<RTMx>& stored, const std::vector<RTMx>& operations, int expandMode,
+             Route route) {
   GroupRecord record(expandMode);
   Tolvex& g = record.Group;
   Status status;
+  for (const RTMx& S : stored) StoreSeitzMx(g, S, status);
   RotationIndex index;
   BuildRotationIndex(g, index);
   int result = 0;
@@ -78,13 +80,13 @@ Outcome Feed(const std::vector<RTMx>& operations, int expandMode, Route route) {
           status.Message};
 }
 
-void ExpectSameClosure(const std::vector<RTMx>& operations) {
+void ExpectSameClosure(const std::vector<RTMx>& operations, const std::vector<RTMx>& stored = {}) {
   for (const int mode : {0, 1, -1}) {
     SCOPED_TRACE(::testing::Message() << "ExpandMode " << mode);
-    const Outcome expected = Feed(operations, mode, Route::Scan);
+    const Outcome expected = Feed(stored, operations, mode, Route::Scan);
     for (const Route route : {Route::Plain, Route::Indexed}) {
       SCOPED_TRACE(route == Route::Plain ? "plain" : "indexed");
-      const Outcome outcome = Feed(operations, mode, route);
+      const Outcome outcome = Feed(stored, operations, mode, route);
       ASSERT_EQ(outcome.Message, expected.Message);
       EXPECT_EQ(outcome.Result, expected.Result);
       EXPECT_EQ(outcome.CentricCode, expected.CentricCode);
@@ -146,8 +148,12 @@ TEST(ClosureReference, RandomOperations) {
         operations.push_back(RTMx{R, {steps[step(random)], steps[step(random)], steps[step(random)]}});
       }
     }
+    // Every third set starts from a list that holds, unchecked, the identity
+    // and a translation of half a cell, which no lattice may yet contain.
+    std::vector<RTMx> stored;
+    if (n % 3 == 0) stored = {RTMx{IdentityRotMx, {0, 0, 0}}, RTMx{IdentityRotMx, {6, 6, 0}}};
     SCOPED_TRACE(n);
-    ExpectSameClosure(operations);
+    ExpectSameClosure(operations, stored);
     if (::testing::Test::HasFatalFailure()) return;
   }
 }
