@@ -180,7 +180,8 @@ constexpr std::array<std::int8_t, TabulatedRotationCount> InvertRotations() {
   return inverses;
 }
 
-constexpr bool EveryRotationHasAnInverse(const std::array<std::int8_t, TabulatedRotationCount>& inverses) {
+constexpr bool EveryRotationHasAnInverse(
+    const std::array<std::int8_t, TabulatedRotationCount>& inverses) {
   for (const std::int8_t b : inverses)
     if (b == NotTabulated) return false;
   return true;
@@ -188,7 +189,8 @@ constexpr bool EveryRotationHasAnInverse(const std::array<std::int8_t, Tabulated
 
 }  // namespace
 
-extern constexpr std::array<std::int8_t, TabulatedRotationCount> TabulatedInverses = InvertRotations();
+extern constexpr std::array<std::int8_t, TabulatedRotationCount> TabulatedInverses =
+    InvertRotations();
 static_assert(EveryRotationHasAnInverse(TabulatedInverses), "the table holds both senses");
 
 }  // namespace tolvex

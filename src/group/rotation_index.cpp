@@ -6,10 +6,6 @@ namespace tolvex {
 
 namespace {
 
-int ChainOf(int rotationId) {
-  return rotationId == NotTabulated ? RotationIndex::OtherRotations : rotationId;
-}
-
 // The primitive lattice, whose only vector is zero: equal modulo it is equal
 // once reduced into the cell.
 bool IsPrimitive(const LatticeTr& lattice) {
@@ -31,15 +27,9 @@ void BuildRotationIndex(const Tolvex& group, RotationIndex& index) {
 }
 
 void UpdateRotationIndex(const Tolvex& group, RotationIndex& index) {
-  for (; index.Indexed < group.ListSize && index.Indexed < MaxGroupOperations; ++index.Indexed) {
+  while (index.Indexed < group.ListSize && index.Indexed < MaxGroupOperations) {
     const RTMx& M = group.ListSeitzMx[index.Indexed];
-    const int id = TabulatedRotationId(M.R);
-    const std::size_t chain = static_cast<std::size_t>(ChainOf(id));
-    const std::size_t k = static_cast<std::size_t>(index.Indexed);
-    index.RotationId[k] = static_cast<std::int8_t>(id);
-    index.Translation[k] = static_cast<std::int16_t>(TranslationCode(M.T));
-    index.Next[k] = index.Head[chain];
-    index.Head[chain] = static_cast<std::int16_t>(index.Indexed);
+    IndexAppended(index, TabulatedRotationId(M.R), TranslationCode(M.T));
   }
 }
 
@@ -50,7 +40,8 @@ bool IsStoredModLattice(const Tolvex& group, const RotationIndex& index,
 
 bool IsStoredModLattice(const Tolvex& group, const RotationIndex& index,
                         const LatticeTr& lattice, int rotationId, const RTMx& M) {
-  const int first = index.Head[static_cast<std::size_t>(ChainOf(rotationId))];
+  const int first = index.Head[static_cast<std::size_t>(
+      rotationId == NotTabulated ? RotationIndex::OtherRotations : rotationId)];
   if (rotationId == NotTabulated) {
     // One chain holds every rotation outside the table: their matrices are compared.
     for (int k = first; k >= 0; k = index.Next[static_cast<std::size_t>(k)])

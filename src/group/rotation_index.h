@@ -41,6 +41,19 @@ void BuildRotationIndex(const Tolvex& group, RotationIndex& index);
 // Takes in the operations appended to the list since the last call.
 void UpdateRotationIndex(const Tolvex& group, RotationIndex& index);
 
+// Takes in the one operation appended since the last update, whose rotation
+// number and translation code the caller knows.
+inline void IndexAppended(RotationIndex& index, int rotationId, int translationCode) {
+  if (index.Indexed >= MaxGroupOperations) return;
+  const std::size_t k = static_cast<std::size_t>(index.Indexed++);
+  const std::size_t chain = static_cast<std::size_t>(
+      rotationId == NotTabulated ? RotationIndex::OtherRotations : rotationId);
+  index.RotationId[k] = static_cast<std::int8_t>(rotationId);
+  index.Translation[k] = static_cast<std::int16_t>(translationCode);
+  index.Next[k] = index.Head[chain];
+  index.Head[chain] = static_cast<std::int16_t>(k);
+}
+
 // Whether some stored operation equals M modulo the lattice: what a scan of
 // the whole list with CompareModLattice would find.
 bool IsStoredModLattice(const Tolvex& group, const RotationIndex& index,

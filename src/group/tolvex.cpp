@@ -100,8 +100,11 @@ int TakeProduct(Tolvex& group, RotationIndex& index, int j, int i, Status& statu
   // A full list compares translations exactly.
   if (group.ExpandMode != 0 || index.Indexed != group.ListSize)
     return StoreIfNew(group, index, id, M, status);
-  if (IsStoredExactly(index, id, TranslationCode(M.T))) return 0;
-  return AppendIndexed(group, index, M, status);
+  const int code = TranslationCode(M.T);
+  if (IsStoredExactly(index, id, code)) return 0;
+  if (AppendSeitzMx(group, M, status) < 0) return -1;
+  IndexAppended(index, id, code);
+  return 0;
 }
 
 // The orders of the groups that the stored operations before the last of
@@ -142,10 +145,12 @@ GeneratedSizes GeneratedGroupSizes(const Tolvex& group, int count) {
     const int id = TabulatedProductId(index.RotationId[static_cast<std::size_t>(e)], gId);
     if (id == NotTabulated) return false;
     const Vec3 t = SeitzProductTranslation(found.ListSeitzMx[e], g);
-    if (IsStoredExactly(index, id, TranslationCode(t))) return true;
+    const int code = TranslationCode(t);
+    if (IsStoredExactly(index, id, code)) return true;
     if (found.ListSize >= MaxGroupOperations) return false;
-    found.ListSeitzMx[found.ListSize++] = RTMx{TabulatedRotations[static_cast<std::size_t>(id)].R, t};
-    UpdateRotationIndex(found, index);
+    found.ListSeitzMx[found.ListSize++] =
+        RTMx{TabulatedRotations[static_cast<std::size_t>(id)].R, t};
+    IndexAppended(index, id, code);
     return true;
   };
   for (int k = 0; k < count; ++k) {

@@ -142,10 +142,12 @@ TEST(ClosureReference, RandomOperations) {
     } else {
       for (int k = count(random); k > 0; --k) {
         const int which = kind(random);
+        const std::size_t any = static_cast<std::size_t>(rotation(random));
         const RotMx& R = which == 0   ? IdentityRotMx
                          : which == 1 ? InversionRotMx
-                                      : TabulatedRotations[static_cast<std::size_t>(rotation(random))].R;
-        operations.push_back(RTMx{R, {steps[step(random)], steps[step(random)], steps[step(random)]}});
+                                      : TabulatedRotations[any].R;
+        const Vec3 t = {steps[step(random)], steps[step(random)], steps[step(random)]};
+        operations.push_back(RTMx{R, t});
       }
     }
     // Every third set starts from a list that holds, unchecked, the identity

@@ -144,7 +144,9 @@ int CompareByCriteria(const RotMxInfo& A, const Vec3& tA, const RotMxInfo& B, co
   auto largest = [](const Vec3& v) {
     return std::max(std::abs(v[0]), std::max(std::abs(v[1]), std::abs(v[2])));
   };
-  auto axisKey = [](const Vec3& v) { return 100 * std::abs(v[2]) + 10 * std::abs(v[0]) + std::abs(v[1]); };
+  auto axisKey = [](const Vec3& v) {
+    return 100 * std::abs(v[2]) + 10 * std::abs(v[0]) + std::abs(v[1]);
+  };
   const int magA = std::abs(A.Order);
   const int magB = std::abs(B.Order);
   if (int r = larger(magA == 1, magB == 1)) return r;

@@ -67,9 +67,10 @@ TEST_F(RotationIndexTest, AnswersAsAScanOutsideTheTable) {
   const RotMx cubicThreefold = {0, 0, 1, 1, 0, 0, 0, 1, 0};
   GroupRecord record(0);
   Tolvex& g = record.Group;
-  for (const RTMx& op : {RTMx{IdentityRotMx, {0, 0, 0}}, RTMx{shear, {0, 0, 0}},
-                         RTMx{shear, {6, 6, 0}}, RTMx{twofold, {12, 0, 0}}, RTMx{twofold, {6, 0, 6}},
-                         RTMx{hexagonalThreefold, {0, 0, 4}}, RTMx{cubicThreefold, {0, 0, 0}}})
+  for (const RTMx& op :
+       {RTMx{IdentityRotMx, {0, 0, 0}}, RTMx{shear, {0, 0, 0}}, RTMx{shear, {6, 6, 0}},
+        RTMx{twofold, {12, 0, 0}}, RTMx{twofold, {6, 0, 6}}, RTMx{hexagonalThreefold, {0, 0, 4}},
+        RTMx{cubicThreefold, {0, 0, 0}}})
     record.Operations[static_cast<std::size_t>(g.ListSize++)] = op;
   ExpectAnswersAsAScan(g, *FindLatticeTr('I'));
 }
