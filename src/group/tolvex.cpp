@@ -39,10 +39,11 @@ RTMx ReducedSeitzMx(const RTMx& S) {
   return M;
 }
 
-// Appends an operation known to be new: 0, or -1 with the message.
-int AppendSeitzMx(Tolvex& group, const RTMx& M, Status& status) {
-  RotMxInfo info{};
-  if (GetRotMxInfo(M.R, &info, status) == 0) {
+// Appends an operation known to be new, whose rotation number is id: 0, or
+// -1 with the message. Only a tabulated rotation has a classification, and
+// it is in the table.
+int AppendSeitzMx(Tolvex& group, int id, const RTMx& M, Status& status) {
+  if (id == NotTabulated) {
     RecordSgError(status, "Error: Generators produce non-crystallographic operation");
     return -1;
   }
@@ -56,15 +57,9 @@ int AppendSeitzMx(Tolvex& group, const RTMx& M, Status& status) {
     return -1;
   }
   group.ListSeitzMx[group.ListSize] = M;
-  if (group.ListRotMxInfo != nullptr) group.ListRotMxInfo[group.ListSize] = info;
+  if (group.ListRotMxInfo != nullptr)
+    group.ListRotMxInfo[group.ListSize] = TabulatedRotations[static_cast<std::size_t>(id)].Info;
   ++group.ListSize;
-  return 0;
-}
-
-// Appends a new operation and takes it into the index: 0, or -1 with the message.
-int AppendIndexed(Tolvex& group, RotationIndex& index, const RTMx& M, Status& status) {
-  if (AppendSeitzMx(group, M, status) < 0) return -1;
-  UpdateRotationIndex(group, index);
   return 0;
 }
 
@@ -73,7 +68,9 @@ int AppendIndexed(Tolvex& group, RotationIndex& index, const RTMx& M, Status& st
 int StoreIfNew(Tolvex& group, RotationIndex& index, int id, const RTMx& M, Status& status) {
   const LatticeTr& compare = group.ExpandMode != 0 ? *group.Lattice : PrimitiveLattice();
   if (IsStoredModLattice(group, index, compare, id, M)) return 0;
-  return AppendIndexed(group, index, M, status);
+  if (AppendSeitzMx(group, id, M, status) < 0) return -1;
+  UpdateRotationIndex(group, index);
+  return 0;
 }
 
 // One candidate of the closure: -1 on error, 0 when it is skipped or stored.
@@ -102,7 +99,7 @@ int TakeProduct(Tolvex& group, RotationIndex& index, int j, int i, Status& statu
     return StoreIfNew(group, index, id, M, status);
   const int code = TranslationCode(M.T);
   if (IsStoredExactly(index, id, code)) return 0;
-  if (AppendSeitzMx(group, M, status) < 0) return -1;
+  if (AppendSeitzMx(group, id, M, status) < 0) return -1;
   IndexAppended(index, id, code);
   return 0;
 }
@@ -367,7 +364,7 @@ int StoreSeitzMx(Tolvex& group, const RTMx& M, Status& status) {
   const LatticeTr& compare = group.ExpandMode != 0 ? *group.Lattice : PrimitiveLattice();
   for (int k = 0; k < group.ListSize; ++k)
     if (CompareModLattice(compare, M, group.ListSeitzMx[k]) == 0) return 0;
-  return AppendSeitzMx(group, M, status) < 0 ? -1 : 1;
+  return AppendSeitzMx(group, TabulatedRotationId(M.R), M, status) < 0 ? -1 : 1;
 }
 
 int ExpandSeitzMx(Tolvex& group, const RTMx& S, Status& status) {
