@@ -59,12 +59,27 @@ int ChangeGroupBasis(const Tolvex& source, const RTMx& CBMx, const RTMx& InvCBMx
   // closed: an index kept across the calls answers for them.
   RotationIndex index;
   BuildRotationIndex(target, index);
+  // A representative S + v with a centring vector v is (1, v) S, and its
+  // image the product of the images of (1, v), the first representative with
+  // v when the source list starts with the identity, and of S, fed with the
+  // zero vector. Once the full target list is a group, that product is
+  // stored and feeding it changes nothing, unless it is a pure translation
+  // or inversion, whose checks still count. The image is integral when both
+  // factors are, so no failure is passed over either.
+  const bool identityFirst = source.ListSize > 0 &&
+                             SameRotation(source.ListSeitzMx[0].R, IdentityRotMx) &&
+                             source.ListSeitzMx[0].T == Vec3{0, 0, 0} &&
+                             lattice.Vectors[0] == Vec3{0, 0, 0};
   for (int v = 0; v < lattice.VectorCount; ++v) {
     const Vec3& centring = lattice.Vectors[v];
     for (int s = 0; s < signCount; ++s) {
       const int sign = s == 0 ? 1 : -1;
       for (int k = 0; k < source.ListSize; ++k) {
         const RTMx& S = source.ListSeitzMx[k];
+        const bool pure = SameRotation(S.R, IdentityRotMx) || SameRotation(S.R, InversionRotMx);
+        if (v > 0 && identityFirst && !pure && target.ExpandMode == 0 &&
+            index.GroupSize == target.ListSize)
+          continue;
         RTMx representative{};
         for (int i = 0; i < 9; ++i) representative.R[i] = sign * S.R[i];
         for (int i = 0; i < 3; ++i) representative.T[i] = sign * S.T[i] + centring[i];

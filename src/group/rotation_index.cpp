@@ -23,6 +23,7 @@ Vec3 ReducedTranslation(const Vec3& t) {
 void BuildRotationIndex(const Tolvex& group, RotationIndex& index) {
   index.Head.fill(-1);
   index.Indexed = 0;
+  index.GroupSize = -1;
   UpdateRotationIndex(group, index);
 }
 

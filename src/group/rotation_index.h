@@ -26,6 +26,10 @@ struct RotationIndex {
   // compared modulo the primitive lattice compare one integer.
   std::array<std::int16_t, MaxGroupOperations> Translation;
   int Indexed;
+  // The size of the list when a closure last ended with every operation of
+  // the group the list generates stored, so that the list is that group;
+  // -1 when the closure since has not, or no closure has ended yet.
+  int GroupSize;
 };
 
 // t[0] 144 + t[1] 12 + t[2] for a translation in 0..11, -1 for any other.

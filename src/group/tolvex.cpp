@@ -244,15 +244,16 @@ int CloseAfter(Tolvex& group, RotationIndex& index, int i, Status& status) {
       ++i;
       j = 1;
     }
-    if (i == group.ListSize) return 0;
-    if (group.ListSize == sizes.With) {
-      // The rest of the products, in the order the closure meets them.
-      for (; i < group.ListSize; ++i, j = 1)
-        if (AdmitPureProducts(group, index, i, j, i, translationsInLattice, status) < 0)
-          return -1;
-      return 0;
-    }
+    if (i == group.ListSize || group.ListSize == sizes.With) break;
   }
+  // The rest of the products, in the order the closure meets them.
+  if (group.ListSize == sizes.With) {
+    for (; i < group.ListSize; ++i, j = 1)
+      if (AdmitPureProducts(group, index, i, j, i, translationsInLattice, status) < 0) return -1;
+    // Every operation of the group is stored, and nothing else.
+    index.GroupSize = group.ListSize;
+  }
+  return 0;
 }
 
 // Adds S and, when it is new, its products. An index the caller keeps is
@@ -265,7 +266,9 @@ int Expand(Tolvex& group, RotationIndex* kept, const RTMx& S, Status& status) {
   }
   const int first = group.ListSize;
   if (TakeCandidate(group, kept, ReducedSeitzMx(S), status) < 0) return -1;
-  if (group.ExpandMode < 0 || first == group.ListSize) return 0;
+  if (first == group.ListSize) return 0;
+  if (kept != nullptr) kept->GroupSize = -1;
+  if (group.ExpandMode < 0) return 0;
   if (kept != nullptr) return CloseAfter(group, *kept, first, status);
   RotationIndex index;
   BuildRotationIndex(group, index);
