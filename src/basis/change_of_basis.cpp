@@ -59,13 +59,14 @@ int ChangeGroupBasis(const Tolvex& source, const RTMx& CBMx, const RTMx& InvCBMx
   // closed: an index kept across the calls answers for them.
   RotationIndex index;
   BuildRotationIndex(target, index);
-  // A representative S + v with a centring vector v is (1, v) S, and its
-  // image the product of the images of (1, v), the first representative with
-  // v when the source list starts with the identity, and of S, fed with the
-  // zero vector. Once the full target list is a group, that product is
-  // stored and feeding it changes nothing, unless it is a pure translation
-  // or inversion, whose checks still count. The image is integral when both
-  // factors are, so no failure is passed over either.
+  // A representative -S is (-1) S and S + v with a centring vector v is
+  // (1, v) S. When the source list starts with the identity, the image of -1
+  // is the first one fed with the sign, that of (1, v) the first one with v,
+  // and that of S or -S came before: the image of the representative is the
+  // product of two images fed already. Once the full target list is a group,
+  // that product is stored and feeding it changes nothing, unless it is a
+  // pure translation or inversion, whose checks still count. The image is
+  // integral when both factors are, so no failure is passed over either.
   const bool identityFirst = source.ListSize > 0 &&
                              SameRotation(source.ListSeitzMx[0].R, IdentityRotMx) &&
                              source.ListSeitzMx[0].T == Vec3{0, 0, 0} &&
@@ -77,7 +78,7 @@ int ChangeGroupBasis(const Tolvex& source, const RTMx& CBMx, const RTMx& InvCBMx
       for (int k = 0; k < source.ListSize; ++k) {
         const RTMx& S = source.ListSeitzMx[k];
         const bool pure = SameRotation(S.R, IdentityRotMx) || SameRotation(S.R, InversionRotMx);
-        if (v > 0 && identityFirst && !pure && target.ExpandMode == 0 &&
+        if ((v > 0 || s > 0) && identityFirst && !pure && target.ExpandMode == 0 &&
             index.GroupSize == target.ListSize)
           continue;
         RTMx representative{};
