@@ -16,17 +16,34 @@ struct RotationAxisRow {
   RotMx Rotation;
 };
 
-// Twelve rows grouped by order, then a terminating row of order 0.
-extern const std::array<RotationAxisRow, 13> RotationAxisTable;
+// Twelve rows grouped by order, then a terminating row of order 0. The
+// classification of rotations reads it while the program is compiled.
+inline constexpr std::array<RotationAxisRow, 13> RotationAxisTable = {{
+    {1, {0, 0, 0}, '.', {1, 0, 0, 0, 1, 0, 0, 0, 1}},
+    {2, {0, 0, 1}, '=', {-1, 0, 0, 0, -1, 0, 0, 0, 1}},
+    // The twofolds along a and b of a hexagonal lattice, perpendicular to c.
+    {2, {1, 0, 0}, '=', {1, -1, 0, 0, -1, 0, 0, 0, -1}},
+    {2, {0, 1, 0}, '=', {-1, 0, 0, -1, 1, 0, 0, 0, -1}},
+    {2, {1, 1, 0}, '"', {0, 1, 0, 1, 0, 0, 0, 0, -1}},
+    {2, {1, -1, 0}, '\'', {0, -1, 0, -1, 0, 0, 0, 0, -1}},
+    {2, {2, 1, 0}, '|', {1, 0, 0, 1, -1, 0, 0, 0, -1}},
+    {2, {1, 2, 0}, '\\', {-1, 1, 0, 0, 1, 0, 0, 0, -1}},
+    {3, {0, 0, 1}, '=', {0, -1, 0, 1, -1, 0, 0, 0, 1}},
+    {3, {1, 1, 1}, '*', {0, 0, 1, 1, 0, 0, 0, 1, 0}},
+    {4, {0, 0, 1}, '=', {0, -1, 0, 1, 0, 0, 0, 0, 1}},
+    {6, {0, 0, 1}, '=', {1, -1, 0, 1, 0, 0, 0, 0, 1}},
+    {0, {0, 0, 0}, 0, {0, 0, 0, 0, 0, 0, 0, 0, 0}},
+}};
+
 // The twelve rotations.
 TableRows<RotationAxisRow> RotationAxisRows();
 
 // The cyclic exchange (x,y,z) -> (z,x,y) and its inverse: one turn carries an
 // axis along z to x, two turns to y.
-extern const RotMx CyclicExchange;
-extern const RotMx InvCyclicExchange;
+inline constexpr RotMx CyclicExchange = {0, 0, 1, 1, 0, 0, 0, 1, 0};
+inline constexpr RotMx InvCyclicExchange = {0, 1, 0, 0, 0, 1, 1, 0, 0};
 // The fourfold about z and its inverse, which carry one body diagonal to the next.
-extern const RotMx FourFoldZ;
-extern const RotMx InvFourFoldZ;
+inline constexpr RotMx FourFoldZ = {0, -1, 0, 1, 0, 0, 0, 0, 1};
+inline constexpr RotMx InvFourFoldZ = {0, 1, 0, -1, 0, 0, 0, 0, 1};
 
 }  // namespace tolvex

@@ -19,8 +19,8 @@ struct RotMxInfo {
 int RotationType(const RotMx& R);
 
 // Fills info (when given) and returns the Order, or 0 when the matrix matches
-// no tabulated rotation. Records no message of its own, except for a table row
-// with an unknown DirCode ("Internal Error: Corrupt DirCode").
+// no tabulated rotation. Records no message: that every row of the rotation
+// table names a direction family is checked when the program is compiled.
 int GetRotMxInfo(const RotMx& R, RotMxInfo* info, Status& status);
 
 }  // namespace tolvex

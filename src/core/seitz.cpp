@@ -15,18 +15,6 @@ void ConjugateRotation(RotMx& M, const RotMx& A, const RotMx& B) {
   M = RotationProduct(RotationProduct(A, M), B);
 }
 
-RotMx RotationAdjugate(const RotMx& R) {
-  return {R[4] * R[8] - R[5] * R[7], R[2] * R[7] - R[1] * R[8], R[1] * R[5] - R[2] * R[4],
-          R[5] * R[6] - R[3] * R[8], R[0] * R[8] - R[2] * R[6], R[2] * R[3] - R[0] * R[5],
-          R[3] * R[7] - R[4] * R[6], R[1] * R[6] - R[0] * R[7], R[0] * R[4] - R[1] * R[3]};
-}
-
-RotMx NegatedRotation(const RotMx& R) {
-  RotMx result{};
-  for (int i = 0; i < 9; ++i) result[i] = -R[i];
-  return result;
-}
-
 RTMx NegatedSeitzMx(const RTMx& S) {
   RTMx result{NegatedRotation(S.R), {}};
   for (int k = 0; k < 3; ++k) result.T[k] = PositiveRemainder(-S.T[k], STBF);

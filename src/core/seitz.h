@@ -23,7 +23,7 @@ constexpr RotMx IdentityRotMx = {1, 0, 0, 0, 1, 0, 0, 0, 1};
 constexpr RotMx InversionRotMx = {-1, 0, 0, 0, -1, 0, 0, 0, -1};
 
 // value mod modulus in 0..modulus-1; a modulus of 0 or less leaves it unchanged.
-inline int PositiveRemainder(int value, int modulus) {
+constexpr int PositiveRemainder(int value, int modulus) {
   if (modulus <= 0) return value;
   // Twelfths are by far the most frequent modulus: a division by a constant.
   const int remainder = modulus == STBF ? value % STBF : value % modulus;
@@ -31,7 +31,7 @@ inline int PositiveRemainder(int value, int modulus) {
 }
 // Whether two rotation parts are equal, entry by entry: the test the closure
 // and the origin fixing ask most often, mostly of rotations that differ early.
-inline bool SameRotation(const RotMx& A, const RotMx& B) {
+constexpr bool SameRotation(const RotMx& A, const RotMx& B) {
   for (int i = 0; i < 9; ++i)
     if (A[i] != B[i]) return false;
   return true;
@@ -41,7 +41,7 @@ int RotationDeterminant(const RotMx& R);
 // R v, each component reduced with PositiveRemainder when modulus > 0. Inline,
 // like the products below: they are the inner loops of the closure and of the
 // changes of basis, where the moduli are constants the compiler divides by.
-inline Vec3 RotationTimesVector(const RotMx& R, const Vec3& v, int modulus) {
+constexpr Vec3 RotationTimesVector(const RotMx& R, const Vec3& v, int modulus) {
   Vec3 result{};
   for (int i = 0; i < 3; ++i) {
     const int sum = R[3 * i] * v[0] + R[3 * i + 1] * v[1] + R[3 * i + 2] * v[2];
@@ -50,7 +50,7 @@ inline Vec3 RotationTimesVector(const RotMx& R, const Vec3& v, int modulus) {
   return result;
 }
 
-inline RotMx RotationProduct(const RotMx& A, const RotMx& B) {
+constexpr RotMx RotationProduct(const RotMx& A, const RotMx& B) {
   RotMx result{};
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j) {
@@ -64,8 +64,16 @@ inline RotMx RotationProduct(const RotMx& A, const RotMx& B) {
 // M becomes A M B.
 void ConjugateRotation(RotMx& M, const RotMx& A, const RotMx& B);
 // The transposed cofactor matrix; the inverse when the determinant is +1.
-RotMx RotationAdjugate(const RotMx& R);
-RotMx NegatedRotation(const RotMx& R);
+constexpr RotMx RotationAdjugate(const RotMx& R) {
+  return {R[4] * R[8] - R[5] * R[7], R[2] * R[7] - R[1] * R[8], R[1] * R[5] - R[2] * R[4],
+          R[5] * R[6] - R[3] * R[8], R[0] * R[8] - R[2] * R[6], R[2] * R[3] - R[0] * R[5],
+          R[3] * R[7] - R[4] * R[6], R[1] * R[6] - R[0] * R[7], R[0] * R[4] - R[1] * R[3]};
+}
+constexpr RotMx NegatedRotation(const RotMx& R) {
+  RotMx result{};
+  for (int i = 0; i < 9; ++i) result[i] = -R[i];
+  return result;
+}
 // The inversion at the origin times S: (-R, -T), the translation reduced into 0..11.
 RTMx NegatedSeitzMx(const RTMx& S);
 // R = A.R B.R, T = A.R B.T + factor A.T, T reduced when modulus > 0.
@@ -79,5 +87,12 @@ inline RTMx RTMxProduct(const RTMx& A, const RTMx& B, int factor, int modulus) {
 
 // B first, then A; the translation is reduced into 0..11.
 inline RTMx SeitzProduct(const RTMx& A, const RTMx& B) { return RTMxProduct(A, B, 1, STBF); }
+// The translation part of SeitzProduct(A, B) alone: A.R B.T + A.T reduced into 0..11.
+inline Vec3 SeitzProductTranslation(const RTMx& A, const RTMx& B) {
+  const Vec3 turned = RotationTimesVector(A.R, B.T, 0);
+  Vec3 result{};
+  for (int i = 0; i < 3; ++i) result[i] = PositiveRemainder(turned[i] + A.T[i], STBF);
+  return result;
+}
 
 }  // namespace tolvex

@@ -3,9 +3,12 @@
 #include "group/completion.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
+#include "core/tabulated_rotations.h"
 #include "data/centring_matrices.h"
 #include "group/classification.h"
 #include "symbols/symbol_index.h"
@@ -14,12 +17,44 @@ namespace tolvex {
 
 namespace {
 
-// Drops position k by moving the last operation (and its classification) into it.
-void RemoveOperation(Tolvex& group, int k) {
+// The steps of the completion keep a note on each operation of the list,
+// which CompleteTolvex holds to MaxGroupOperations; false, with the message
+// CompleteTolvex gives, for a longer list.
+bool FitsTheCompletion(const Tolvex& group, Status& status) {
+  if (group.ListSize <= MaxGroupOperations) return true;
+  RecordSgError(status, "Internal Error: CompleteTolvex()");
+  return false;
+}
+
+// The rotation number of each stored operation (TabulatedRotationId), which
+// stands for its matrix in the comparisons of the completion.
+using RotationIds = std::array<std::int8_t, MaxGroupOperations>;
+
+RotationIds NumberRotations(const Tolvex& group) {
+  RotationIds ids;
+  for (int k = 0; k < group.ListSize; ++k)
+    ids[static_cast<std::size_t>(k)] =
+        static_cast<std::int8_t>(TabulatedRotationId(group.ListSeitzMx[k].R));
+  return ids;
+}
+
+// CompareModLattice(lattice, A, B) == 0 for operations with rotation numbers
+// idA and idB: equal numbers are equal tabulated rotations, and only two
+// rotations outside the table need their matrices compared.
+bool EqualModLatticeById(const LatticeTr& lattice, int idA, const RTMx& A, int idB, const RTMx& B) {
+  if (idA != idB) return false;
+  if (idA == NotTabulated && !SameRotation(A.R, B.R)) return false;
+  return EqualModLattice(lattice, A.T, B.T);
+}
+
+// Drops position k by moving the last operation (its classification and
+// rotation number) into it.
+void RemoveOperation(Tolvex& group, RotationIds& ids, int k) {
   const int last = group.ListSize - 1;
   if (k != last) {
     group.ListSeitzMx[k] = group.ListSeitzMx[last];
     if (group.ListRotMxInfo != nullptr) group.ListRotMxInfo[k] = group.ListRotMxInfo[last];
+    ids[static_cast<std::size_t>(k)] = ids[static_cast<std::size_t>(last)];
   }
   group.ListSize = last;
 }
@@ -29,11 +64,12 @@ void SwapOperations(Tolvex& group, int a, int b) {
   if (group.ListRotMxInfo != nullptr) std::swap(group.ListRotMxInfo[a], group.ListRotMxInfo[b]);
 }
 
-// Whether the operation is stored with exactly this translation.
-bool IsStoredExactly(const Tolvex& group, const RTMx& M) {
-  for (int k = 0; k < group.ListSize; ++k) {
-    if (CompareModLattice(PrimitiveLattice(), M, group.ListSeitzMx[k]) == 0) return true;
-  }
+// Whether the operation, whose rotation number is id, is stored with exactly this translation.
+bool IsStoredExactly(const Tolvex& group, const RotationIds& ids, int id, const RTMx& M) {
+  for (int k = 0; k < group.ListSize; ++k)
+    if (EqualModLatticeById(PrimitiveLattice(), id, M, ids[static_cast<std::size_t>(k)],
+                            group.ListSeitzMx[k]))
+      return true;
   return false;
 }
 
@@ -52,20 +88,87 @@ bool IsBetterTranslation(const Vec3& c, const Vec3& b) {
   return c[1] < b[1];
 }
 
-// -1 when a comes first because its key is the smaller, 1 when b does, 0 on a tie.
-int SmallerFirst(int keyA, int keyB) {
-  if (keyA < keyB) return -1;
-  if (keyA > keyB) return 1;
-  return 0;
-}
-int LargerFirst(int keyA, int keyB) { return SmallerFirst(keyB, keyA); }
-
 int LargestMagnitude(const Vec3& d) {
   return std::max(std::abs(d[0]), std::max(std::abs(d[1]), std::abs(d[2])));
 }
 
 // Orders the axes along z, x, y in this order of preference.
 int AxisKey(const Vec3& d) { return 100 * std::abs(d[2]) + 10 * std::abs(d[0]) + std::abs(d[1]); }
+
+// The place of an operation in the sorted list as a key compared entry by
+// entry, the smaller first. The identity first, the inversion second; then
+// the rotations by falling order, each proper one before its rotoinversion;
+// axes along lattice directions before face diagonals before body diagonals,
+// then by direction and sense; last the translation.
+using OperationSortKey = std::array<int, 14>;
+
+bool SortKeyOf(const Tolvex& group, int k, OperationSortKey& key, Status& status) {
+  RotMxInfo buffer;
+  const RotMxInfo* info = RotMxInfoAt(group, k, buffer, status);
+  if (info == nullptr) return false;
+  const int order = info->Order;
+  const int magnitude = std::abs(order);
+  const Vec3& d = info->AxisDirection;
+  const int zeros = CountZeros(d);
+  const Vec3& t = group.ListSeitzMx[k].T;
+  // Entries that rank the larger value first are negated.
+  key = {-(magnitude == 1),
+         -(order == 1),
+         magnitude != 1 ? -magnitude : 0,
+         magnitude != 1 ? -(order > 0) : 0,
+         -zeros,
+         LargestMagnitude(d),
+         // Along the axes z, x, y come first in this order; among diagonals the smaller key.
+         zeros >= 2 ? -AxisKey(d) : AxisKey(d),
+         -d[0],
+         -d[1],
+         -d[2],
+         info->IsInverse,
+         t[0],
+         t[1],
+         t[2]};
+  return true;
+}
+
+// PlacePowers with the rotation numbers of the operations at hand: a power
+// is looked for only among the operations with its rotation.
+int PlaceEachPower(Tolvex& group, const RotationIds& ids, int* List_iList, Status& status) {
+  int p = 0;
+  while (p < group.ListSize) {
+    const int base = List_iList[p];
+    const RTMx S = group.ListSeitzMx[base];
+    RotMxInfo buffer;
+    const RotMxInfo* info = RotMxInfoAt(group, base, buffer, status);
+    if (info == nullptr) return -1;
+    // The order of S as a group element: -1, -3 are of order 2 and 6.
+    int order = info->Order;
+    if (order < 0 && order % 2 != 0) order *= 2;
+    order = std::abs(order);
+
+    int q = p + 1;
+    RTMx power = S;
+    const int baseId = ids[static_cast<std::size_t>(base)];
+    int powerId = baseId;
+    for (int e = 2; e < order; ++e) {
+      power = SeitzProduct(S, power);
+      powerId = baseId == NotTabulated || powerId == NotTabulated
+                    ? TabulatedRotationId(power.R)
+                    : TabulatedProductId(baseId, powerId);
+      for (int r = q; r < group.ListSize; ++r) {
+        const int candidate = List_iList[r];
+        if (!EqualModLatticeById(*group.Lattice, powerId, power,
+                                 ids[static_cast<std::size_t>(candidate)],
+                                 group.ListSeitzMx[candidate]))
+          continue;
+        for (int m = r; m > q; --m) List_iList[m] = List_iList[m - 1];
+        List_iList[q++] = candidate;
+        break;
+      }
+    }
+    p = q;
+  }
+  return 0;
+}
 
 const RotMx* ChooseCentringMx(int latticeCode, int uniqueAxis) {
   for (const CentringMxChoice& choice : TabCentringMxChoice) {
@@ -90,10 +193,7 @@ const TabSgNameRow* IdentifySetting(const Tolvex& group) {
 int CompleteTolvex(Tolvex& group, Status& status) {
   if (group.LatticeStatus == -1 && ExpandLatticeTr(group, *group.Lattice, status) != 0) return -1;
   if (ShiftOrigin(group, status) < 0) return -1;
-  if (group.ListSize > MaxGroupOperations) {
-    RecordSgError(status, "Internal Error: CompleteTolvex()");
-    return -1;
-  }
+  if (!FitsTheCompletion(group, status)) return -1;
 
   std::array<int, MaxGroupOperations> List_iList{};
   if (group.ListSize > 1) {
@@ -131,40 +231,50 @@ int CompleteTolvex(Tolvex& group, Status& status) {
 }
 
 void SortTolvexList(Tolvex& group, int* List_iList, Status& status) {
-  if (Failed(status)) return;
+  if (Failed(status) || !FitsTheCompletion(group, status)) return;
   const int size = group.ListSize;
-  for (int i = 0; i < size; ++i) List_iList[i] = i;
-  std::sort(List_iList, List_iList + size,
-            [&](int a, int b) { return CompareOperations(group, a, b, status) < 0; });
-  if (Failed(status)) return;
-  if (PlacePowers(group, List_iList, status) != 0) return;
+  std::array<OperationSortKey, MaxGroupOperations> keys;
+  for (int i = 0; i < size; ++i) {
+    List_iList[i] = i;
+    if (!SortKeyOf(group, i, keys[static_cast<std::size_t>(i)], status)) return;
+  }
+  std::sort(List_iList, List_iList + size, [&keys](int a, int b) {
+    return keys[static_cast<std::size_t>(a)] < keys[static_cast<std::size_t>(b)];
+  });
+  if (PlaceEachPower(group, NumberRotations(group), List_iList, status) != 0) return;
 
   // Apply the permutation in place: position i receives the operation that
-  // stood at List_iList[i]; the entry that still points at position i is
-  // redirected to where that operation went.
+  // stood at List_iList[i]. From position i on, entry j names where the
+  // operation that belongs at j now stands, a permutation of those
+  // positions, and holder[k] the entry that names k. Swapping the operations
+  // at i and v = List_iList[i] moves the one at i, which belongs at
+  // holder[i], to v.
+  std::array<int, MaxGroupOperations> holder;
+  for (int j = 0; j < size; ++j) holder[static_cast<std::size_t>(List_iList[j])] = j;
   for (int i = 0; i < size; ++i) {
     const int v = List_iList[i];
     if (v == i) continue;
-    int j = i + 1;
-    while (j < size && List_iList[j] != i) ++j;
-    if (j == size || v < 0 || v >= size) {
-      RecordSgError(status, "Internal Error: SortTolvexList(): Corrupt List_iList");
-      return;
-    }
+    const int j = holder[static_cast<std::size_t>(i)];
     SwapOperations(group, i, v);
     List_iList[j] = v;
+    holder[static_cast<std::size_t>(v)] = j;
   }
 }
 
 int ReduceModCentring(Tolvex& group, Status& status) {
   if (group.Lattice->Code == 'P') return 0;
   if (group.LatticeStatus == -1 && ExpandLatticeTr(group, *group.Lattice, status) != 0) return -1;
+  if (!FitsTheCompletion(group, status)) return -1;
   // The first of each set of operations equal modulo the centring translations stays.
+  RotationIds ids = NumberRotations(group);
   for (int i = 0; i < group.ListSize; ++i) {
+    const RTMx& S = group.ListSeitzMx[i];
+    const int id = ids[static_cast<std::size_t>(i)];
     int j = i + 1;
     while (j < group.ListSize) {
-      if (CompareModLattice(*group.Lattice, group.ListSeitzMx[i], group.ListSeitzMx[j]) == 0)
-        RemoveOperation(group, j);
+      if (EqualModLatticeById(*group.Lattice, id, S, ids[static_cast<std::size_t>(j)],
+                              group.ListSeitzMx[j]))
+        RemoveOperation(group, ids, j);
       else
         ++j;
     }
@@ -194,6 +304,8 @@ int ReduceInversionPairs(Tolvex& group, Status& status) {
 
   // The inversion lies at the origin: keep the proper member of each pair +-S.
   group.CentreOffOrigin = 0;
+  if (!FitsTheCompletion(group, status)) return -1;
+  RotationIds ids = NumberRotations(group);
   int k = 0;
   while (k < group.ListSize) {
     const RTMx& S = group.ListSeitzMx[k];
@@ -207,12 +319,13 @@ int ReduceInversionPairs(Tolvex& group, Status& status) {
       return -1;
     }
     if (group.CentricCode != -1) {
-      RemoveOperation(group, k);
+      RemoveOperation(group, ids, k);
       continue;
     }
     const RTMx partner = NegatedSeitzMx(S);
-    if (IsStoredExactly(group, partner)) {
-      RemoveOperation(group, k);
+    const int partnerId = TabulatedRotationId(partner.R);
+    if (IsStoredExactly(group, ids, partnerId, partner)) {
+      RemoveOperation(group, ids, k);
       continue;
     }
     RotMxInfo info;
@@ -222,6 +335,7 @@ int ReduceInversionPairs(Tolvex& group, Status& status) {
     }
     group.ListSeitzMx[k] = partner;
     if (group.ListRotMxInfo != nullptr) group.ListRotMxInfo[k] = info;
+    ids[static_cast<std::size_t>(k)] = static_cast<std::int8_t>(partnerId);
     ++k;
   }
   group.CentricCode = -1;
@@ -244,75 +358,16 @@ void TidyTranslations(Tolvex& group) {
 
 int CompareOperations(const Tolvex& group, int a, int b, Status& status) {
   if (Failed(status)) return 0;
-  RotMxInfo bufferA;
-  RotMxInfo bufferB;
-  const RotMxInfo* infoA = RotMxInfoAt(group, a, bufferA, status);
-  if (infoA == nullptr) return 0;
-  const RotMxInfo* infoB = RotMxInfoAt(group, b, bufferB, status);
-  if (infoB == nullptr) return 0;
-
-  const int orderA = infoA->Order;
-  const int orderB = infoB->Order;
-  const int magnitudeA = std::abs(orderA);
-  const int magnitudeB = std::abs(orderB);
-  // The identity first, the inversion second.
-  if (int r = LargerFirst(magnitudeA == 1, magnitudeB == 1)) return r;
-  if (int r = LargerFirst(orderA == 1, orderB == 1)) return r;
-  // Then the rotations by falling order, each proper one before its rotoinversion.
-  if (magnitudeA != 1) {
-    if (int r = LargerFirst(magnitudeA, magnitudeB)) return r;
-    if (int r = LargerFirst(orderA > 0, orderB > 0)) return r;
-  }
-  // Axes along lattice directions before face diagonals before body diagonals.
-  const Vec3& dA = infoA->AxisDirection;
-  const Vec3& dB = infoB->AxisDirection;
-  const int zeros = CountZeros(dA);
-  if (int r = LargerFirst(zeros, CountZeros(dB))) return r;
-  if (int r = SmallerFirst(LargestMagnitude(dA), LargestMagnitude(dB))) return r;
-  if (zeros >= 2) {
-    if (int r = LargerFirst(AxisKey(dA), AxisKey(dB))) return r;
-  } else {
-    if (int r = SmallerFirst(AxisKey(dA), AxisKey(dB))) return r;
-  }
-  for (int i = 0; i < 3; ++i) {
-    if (int r = LargerFirst(dA[i], dB[i])) return r;
-  }
-  if (int r = SmallerFirst(infoA->IsInverse, infoB->IsInverse)) return r;
-  const Vec3& tA = group.ListSeitzMx[a].T;
-  const Vec3& tB = group.ListSeitzMx[b].T;
-  for (int i = 0; i < 3; ++i) {
-    if (int r = SmallerFirst(tA[i], tB[i])) return r;
-  }
-  return 0;
+  OperationSortKey keyA{};
+  OperationSortKey keyB{};
+  if (!SortKeyOf(group, a, keyA, status) || !SortKeyOf(group, b, keyB, status)) return 0;
+  if (keyA < keyB) return -1;
+  return keyB < keyA ? 1 : 0;
 }
 
 int PlacePowers(Tolvex& group, int* List_iList, Status& status) {
-  int p = 0;
-  while (p < group.ListSize) {
-    const RTMx S = group.ListSeitzMx[List_iList[p]];
-    RotMxInfo buffer;
-    const RotMxInfo* info = RotMxInfoAt(group, List_iList[p], buffer, status);
-    if (info == nullptr) return -1;
-    // The order of S as a group element: -1, -3 are of order 2 and 6.
-    int order = info->Order;
-    if (order < 0 && order % 2 != 0) order *= 2;
-    order = std::abs(order);
-
-    int q = p + 1;
-    RTMx power = S;
-    for (int e = 2; e < order; ++e) {
-      power = SeitzProduct(S, power);
-      for (int r = q; r < group.ListSize; ++r) {
-        const int candidate = List_iList[r];
-        if (CompareModLattice(*group.Lattice, power, group.ListSeitzMx[candidate]) != 0) continue;
-        for (int m = r; m > q; --m) List_iList[m] = List_iList[m - 1];
-        List_iList[q++] = candidate;
-        break;
-      }
-    }
-    p = q;
-  }
-  return 0;
+  if (!FitsTheCompletion(group, status)) return -1;
+  return PlaceEachPower(group, NumberRotations(group), List_iList, status);
 }
 
 }  // namespace tolvex

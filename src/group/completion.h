@@ -7,6 +7,8 @@
 namespace tolvex {
 
 int CompleteTolvex(Tolvex& group, Status& status);
+// The steps of the completion, for a list of at most MaxGroupOperations
+// operations, as CompleteTolvex has; a longer one fails as it does there.
 void SortTolvexList(Tolvex& group, int* List_iList, Status& status);
 int ReduceModCentring(Tolvex& group, Status& status);
 int ReduceInversionPairs(Tolvex& group, Status& status);

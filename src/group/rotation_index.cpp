@@ -6,37 +6,56 @@ namespace tolvex {
 
 namespace {
 
-int Bucket(const RotationIndex& index, const RTMx& M) {
-  std::uint32_t hash = 2166136261u;
-  for (const int entry : M.R) hash = (hash ^ static_cast<std::uint32_t>(entry)) * 16777619u;
-  // Modulo the primitive lattice the translations compare reduced into the cell.
-  if (index.ByTranslation)
-    for (const int entry : M.T)
-      hash = (hash ^ static_cast<std::uint32_t>(PositiveRemainder(entry, STBF))) * 16777619u;
-  return static_cast<int>((hash ^ (hash >> 15)) & (RotationIndex::BucketCount - 1));
+// The primitive lattice, whose only vector is zero: equal modulo it is equal
+// once reduced into the cell.
+bool IsPrimitive(const LatticeTr& lattice) {
+  const Vec3& zero = lattice.Vectors[0];
+  return lattice.VectorCount == 1 && zero[0] == 0 && zero[1] == 0 && zero[2] == 0;
+}
+
+Vec3 ReducedTranslation(const Vec3& t) {
+  return {PositiveRemainder(t[0], STBF), PositiveRemainder(t[1], STBF),
+          PositiveRemainder(t[2], STBF)};
 }
 
 }  // namespace
 
-void BuildRotationIndex(const Tolvex& group, bool byTranslation, RotationIndex& index) {
+void BuildRotationIndex(const Tolvex& group, RotationIndex& index) {
   index.Head.fill(-1);
   index.Indexed = 0;
-  index.ByTranslation = byTranslation;
+  index.GroupSize = -1;
   UpdateRotationIndex(group, index);
 }
 
 void UpdateRotationIndex(const Tolvex& group, RotationIndex& index) {
-  for (; index.Indexed < group.ListSize && index.Indexed < MaxGroupOperations; ++index.Indexed) {
-    const int bucket = Bucket(index, group.ListSeitzMx[index.Indexed]);
-    index.Next[index.Indexed] = index.Head[bucket];
-    index.Head[bucket] = static_cast<std::int16_t>(index.Indexed);
+  while (index.Indexed < group.ListSize && index.Indexed < MaxGroupOperations) {
+    const RTMx& M = group.ListSeitzMx[index.Indexed];
+    IndexAppended(index, TabulatedRotationId(M.R), TranslationCode(M.T));
   }
 }
 
 bool IsStoredModLattice(const Tolvex& group, const RotationIndex& index,
                         const LatticeTr& lattice, const RTMx& M) {
-  for (int k = index.Head[Bucket(index, M)]; k >= 0; k = index.Next[k])
-    if (CompareModLattice(lattice, M, group.ListSeitzMx[k]) == 0) return true;
+  return IsStoredModLattice(group, index, lattice, TabulatedRotationId(M.R), M);
+}
+
+bool IsStoredModLattice(const Tolvex& group, const RotationIndex& index,
+                        const LatticeTr& lattice, int rotationId, const RTMx& M) {
+  const int first = index.Head[static_cast<std::size_t>(
+      rotationId == NotTabulated ? RotationIndex::OtherRotations : rotationId)];
+  if (rotationId == NotTabulated) {
+    // One chain holds every rotation outside the table: their matrices are compared.
+    for (int k = first; k >= 0; k = index.Next[static_cast<std::size_t>(k)])
+      if (CompareModLattice(lattice, M, group.ListSeitzMx[k]) == 0) return true;
+  } else if (IsPrimitive(lattice)) {
+    // A stored translation outside the cell has code -1 and equals none.
+    const int code = TranslationCode(ReducedTranslation(M.T));
+    for (int k = first; k >= 0; k = index.Next[static_cast<std::size_t>(k)])
+      if (index.Translation[static_cast<std::size_t>(k)] == code) return true;
+  } else {
+    for (int k = first; k >= 0; k = index.Next[static_cast<std::size_t>(k)])
+      if (EqualModLattice(lattice, M.T, group.ListSeitzMx[k].T)) return true;
+  }
   for (int k = index.Indexed; k < group.ListSize; ++k)
     if (CompareModLattice(lattice, M, group.ListSeitzMx[k]) == 0) return true;
   return false;

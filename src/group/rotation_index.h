@@ -5,36 +5,85 @@
 #include <array>
 #include <cstdint>
 
+#include "core/tabulated_rotations.h"
 #include "group/tolvex.h"
 
 namespace tolvex {
 
-// Operations 0 up to Indexed - 1 of the list are in the index: chained from
-// the bucket of the hash of their rotation part, or of their rotation and
-// translation together when ByTranslation is set. The list may grow past the
-// index (beyond MaxGroupOperations), where membership falls back to a scan.
+// Operations 0 up to Indexed - 1 of the list are in the index, chained by
+// rotation from the newest to the oldest: one chain for each tabulated
+// rotation and one for every other. The list may grow past the index
+// (beyond MaxGroupOperations), where membership falls back to a scan.
 struct RotationIndex {
-  static constexpr int BucketCount = 512;  // a power of two, well above 192
-  std::array<std::int16_t, BucketCount> Head;  // -1 for an empty bucket
+  static constexpr int OtherRotations = TabulatedRotationCount;
+  std::array<std::int16_t, TabulatedRotationCount + 1> Head;  // -1 for an empty chain
   std::array<std::int16_t, MaxGroupOperations> Next;
+  // The number of each indexed operation's rotation among the tabulated
+  // ones (NotTabulated for any other), which stands for the matrix in the
+  // comparisons and products of the closure.
+  std::array<std::int8_t, MaxGroupOperations> RotationId;
+  // The translation as one number, TranslationCode, so that operations
+  // compared modulo the primitive lattice compare one integer.
+  std::array<std::int16_t, MaxGroupOperations> Translation;
   int Indexed;
-  // A full list keeps the centring translations of an operation apart, so
-  // its operations are compared modulo the primitive lattice only: equal ones
-  // have equal translations, and the translation may be hashed as well.
-  bool ByTranslation;
+  // The size of the list when a closure last ended with every operation of
+  // the group the list generates stored, so that the list is that group;
+  // -1 when the closure since has not, or no closure has ended yet.
+  int GroupSize;
 };
 
-// An index of the operations stored so far; byTranslation only for lookups
-// modulo the primitive lattice.
-void BuildRotationIndex(const Tolvex& group, bool byTranslation, RotationIndex& index);
+// t[0] 144 + t[1] 12 + t[2] for a translation in 0..11, -1 for any other.
+inline int TranslationCode(const Vec3& t) {
+  for (const int c : t)
+    if (c < 0 || c >= STBF) return -1;
+  return (t[0] * STBF + t[1]) * STBF + t[2];
+}
+
+// An index of the operations stored so far.
+void BuildRotationIndex(const Tolvex& group, RotationIndex& index);
 
 // Takes in the operations appended to the list since the last call.
 void UpdateRotationIndex(const Tolvex& group, RotationIndex& index);
 
-// Whether some stored operation equals M modulo the lattice (the primitive one
-// for an index by translation): what a scan of the whole list with
-// CompareModLattice would find.
+// Takes in the one operation appended since the last update, whose rotation
+// number and translation code the caller knows.
+inline void IndexAppended(RotationIndex& index, int rotationId, int translationCode) {
+  if (index.Indexed >= MaxGroupOperations) return;
+  const std::size_t k = static_cast<std::size_t>(index.Indexed++);
+  const std::size_t chain = static_cast<std::size_t>(
+      rotationId == NotTabulated ? RotationIndex::OtherRotations : rotationId);
+  index.RotationId[k] = static_cast<std::int8_t>(rotationId);
+  index.Translation[k] = static_cast<std::int16_t>(translationCode);
+  index.Next[k] = index.Head[chain];
+  index.Head[chain] = static_cast<std::int16_t>(k);
+}
+
+// Whether some stored operation equals M modulo the lattice: what a scan of
+// the whole list with CompareModLattice would find.
 bool IsStoredModLattice(const Tolvex& group, const RotationIndex& index,
                         const LatticeTr& lattice, const RTMx& M);
+// The same for an M whose rotation number (TabulatedRotationId) is known.
+bool IsStoredModLattice(const Tolvex& group, const RotationIndex& index,
+                        const LatticeTr& lattice, int rotationId, const RTMx& M);
+
+// Whether an operation with tabulated rotation number id and translation
+// code (of a translation in the cell) is stored, for a list compared modulo
+// the primitive lattice and indexed to its end: what IsStoredModLattice
+// answers then, without the reductions.
+inline bool IsStoredExactly(const RotationIndex& index, int id, int code) {
+  for (int k = index.Head[static_cast<std::size_t>(id)]; k >= 0;
+       k = index.Next[static_cast<std::size_t>(k)])
+    if (index.Translation[static_cast<std::size_t>(k)] == code) return true;
+  return false;
+}
+
+// The rotation number of the product of indexed operations a and b
+// (operation a applied after b), NotTabulated when either or the product is
+// not a tabulated rotation.
+inline int IndexedProductId(const RotationIndex& index, int a, int b) {
+  const int idA = index.RotationId[static_cast<std::size_t>(a)];
+  const int idB = index.RotationId[static_cast<std::size_t>(b)];
+  return idA == NotTabulated || idB == NotTabulated ? NotTabulated : TabulatedProductId(idA, idB);
+}
 
 }  // namespace tolvex

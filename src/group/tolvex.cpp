@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdlib>
 
-#include "group/operation_closure.h"
 #include "group/rotation_index.h"
 
 namespace tolvex {
@@ -40,55 +39,91 @@ RTMx ReducedSeitzMx(const RTMx& S) {
   return M;
 }
 
-// Decides what happens to one candidate of the closure: -1 on error, 0 when
-// it is skipped or stored. An index of the stored operations, when given,
-// answers whether it is new, so that only a new operation costs a scan.
-int TakeCandidate(Tolvex& group, RotationIndex* index, const RTMx& M, Status& status) {
-  const int kind = ClassifyPureOperation(group, M, 1);
-  const bool centring = (kind & 4) != 0;
-  if (kind & 1) {
-    if (!centring) {
-      RecordSgError(status, "Error: Illegal lattice translation");
-      return -1;
-    }
-    if (group.ExpandMode != 0) return 0;
-  } else if (kind & 2) {
-    if (!centring) {
-      // An inversion off the origin cannot coexist with one at the origin:
-      // their product would be a translation that is not a lattice vector.
-      if (group.CentricCode != 0) {
-        RecordSgError(status, "Error: Illegal lattice translation");
-        return -1;
-      }
-      group.CentreOffOrigin = 1;
-    } else {
-      if (group.CentreOffOrigin == 1) group.CentricCode = 1;
-      group.CentreOffOrigin = 0;
-      if (group.ExpandMode != 0) {
-        if (group.CentricCode == 0) group.CentricCode = -1;
-        return 0;
-      }
-      group.CentricCode = 1;
-    }
+// Appends an operation known to be new, whose rotation number is id: 0, or
+// -1 with the message. Only a tabulated rotation has a classification, and
+// it is in the table.
+int AppendSeitzMx(Tolvex& group, int id, const RTMx& M, Status& status) {
+  if (id == NotTabulated) {
+    RecordSgError(status, "Error: Generators produce non-crystallographic operation");
+    return -1;
   }
-  if (index == nullptr) return StoreSeitzMx(group, M, status) < 0 ? -1 : 0;
-  const LatticeTr& compare = group.ExpandMode != 0 ? *group.Lattice : PrimitiveLattice();
-  if (IsStoredModLattice(group, *index, compare, M)) return 0;
-  if (StoreSeitzMx(group, M, status) < 0) return -1;
-  UpdateRotationIndex(group, *index);
+  if (group.ListSize >= group.ListCapacity) {
+    // No space group has more than 192 operations in this representation, so
+    // a full list of that size means the generators are not crystallographic.
+    if (group.ListSize >= MaxGroupOperations)
+      RecordSgError(status, "Error: Generators produce non-crystallographic operation");
+    else
+      RecordSgError(status, "Internal Error: Allocated space for ListSeitzMx too small");
+    return -1;
+  }
+  group.ListSeitzMx[group.ListSize] = M;
+  if (group.ListRotMxInfo != nullptr)
+    group.ListRotMxInfo[group.ListSize] = TabulatedRotations[static_cast<std::size_t>(id)].Info;
+  ++group.ListSize;
   return 0;
 }
 
-// The order of the group that the first count stored operations generate,
-// or -1 when it cannot be told cheaply: a translation outside the cell, a
-// product that is no crystallographic rotation, or more than MaxGroupOperations
-// operations. The operations are closed under right products with a growing
-// set of generators: a new generator is multiplied onto every operation found
-// so far, a new operation by every generator.
-int GeneratedGroupSize(const Tolvex& group, int count) {
-  for (int k = 0; k < count; ++k)
+// Stores M, whose rotation number is id, unless it is stored already modulo
+// the lattice the list compares with: 0, or -1 with the message.
+int StoreIfNew(Tolvex& group, RotationIndex& index, int id, const RTMx& M, Status& status) {
+  const LatticeTr& compare = group.ExpandMode != 0 ? *group.Lattice : PrimitiveLattice();
+  if (IsStoredModLattice(group, index, compare, id, M)) return 0;
+  if (AppendSeitzMx(group, id, M, status) < 0) return -1;
+  UpdateRotationIndex(group, index);
+  return 0;
+}
+
+// One candidate of the closure: -1 on error, 0 when it is skipped or stored.
+// An index of the stored operations, when given, answers whether it is new,
+// so that only a new operation costs a scan.
+int TakeCandidate(Tolvex& group, RotationIndex* index, const RTMx& M, Status& status) {
+  const int admitted = AdmitCandidate(group, M, status);
+  if (admitted <= 0) return admitted;
+  if (index == nullptr) return StoreSeitzMx(group, M, status) < 0 ? -1 : 0;
+  return StoreIfNew(group, *index, TabulatedRotationId(M.R), M, status);
+}
+
+// Operation j times operation i as a candidate of the closure. A product of
+// tabulated rotations that is no pure translation or inversion is only ever
+// stored or skipped: its rotation number, from the product table, and its
+// translation decide which, without the product of the matrices.
+int TakeProduct(Tolvex& group, RotationIndex& index, int j, int i, Status& status) {
+  const RTMx& A = group.ListSeitzMx[j];
+  const RTMx& B = group.ListSeitzMx[i];
+  const int id = i < index.Indexed ? IndexedProductId(index, j, i) : NotTabulated;
+  if (id == NotTabulated || id == IdentityRotationId || id == InversionRotationId)
+    return TakeCandidate(group, &index, SeitzProduct(A, B), status);
+  const RTMx M{TabulatedRotations[static_cast<std::size_t>(id)].R, SeitzProductTranslation(A, B)};
+  // A full list compares translations exactly.
+  if (group.ExpandMode != 0 || index.Indexed != group.ListSize)
+    return StoreIfNew(group, index, id, M, status);
+  const int code = TranslationCode(M.T);
+  if (IsStoredExactly(index, id, code)) return 0;
+  if (AppendSeitzMx(group, id, M, status) < 0) return -1;
+  IndexAppended(index, id, code);
+  return 0;
+}
+
+// The orders of the groups that the stored operations before the last of
+// the first count and all of them generate, each -1 when it cannot be told
+// cheaply: a translation outside the cell, a rotation outside the table, or
+// more than MaxGroupOperations operations. Any of these makes the closure
+// itself fail or run to its end, so -1 only means that the closure cannot
+// take a short cut. The operations are closed under right products with a
+// growing set of generators: a new generator is multiplied onto every
+// operation found so far, a new operation by every generator.
+struct GeneratedSizes {
+  int Before;
+  int With;
+};
+
+GeneratedSizes GeneratedGroupSizes(const Tolvex& group, int count) {
+  GeneratedSizes sizes{-1, -1};
+  for (int k = 0; k < count; ++k) {
     for (const int t : group.ListSeitzMx[k].T)
-      if (t < 0 || t >= STBF) return -1;
+      if (t < 0 || t >= STBF) return sizes;
+    if (TabulatedRotationId(group.ListSeitzMx[k].R) == NotTabulated) return sizes;
+  }
   std::array<RTMx, MaxGroupOperations> storage;
   Tolvex found;
   found.ListSeitzMx = storage.data();
@@ -97,52 +132,147 @@ int GeneratedGroupSize(const Tolvex& group, int count) {
   ClearTolvex(found);
   found.ListSeitzMx[found.ListSize++] = RTMx{IdentityRotMx, {0, 0, 0}};
   RotationIndex index;
-  BuildRotationIndex(found, true, index);
+  BuildRotationIndex(found, index);
   std::array<int, MaxGroupOperations> generators;
+  std::array<int, MaxGroupOperations> generatorIds;
   int generatorCount = 0;
-  // Adds M when it is new; false when the closure cannot be told.
-  auto admit = [&](const RTMx& M) {
-    if (IsStoredModLattice(found, index, PrimitiveLattice(), M)) return true;
-    if (found.ListSize >= MaxGroupOperations || ProperRotationOrder(M.R) == 0) return false;
-    found.ListSeitzMx[found.ListSize++] = M;
-    UpdateRotationIndex(found, index);
+  // Adds found operation e times generator g, whose rotation number is
+  // gId, when it is new; false when the closure cannot be told.
+  auto admit = [&](int e, const RTMx& g, int gId) {
+    const int id = TabulatedProductId(index.RotationId[static_cast<std::size_t>(e)], gId);
+    if (id == NotTabulated) return false;
+    const Vec3 t = SeitzProductTranslation(found.ListSeitzMx[e], g);
+    const int code = TranslationCode(t);
+    if (IsStoredExactly(index, id, code)) return true;
+    if (found.ListSize >= MaxGroupOperations) return false;
+    found.ListSeitzMx[found.ListSize++] =
+        RTMx{TabulatedRotations[static_cast<std::size_t>(id)].R, t};
+    IndexAppended(index, id, code);
     return true;
   };
   for (int k = 0; k < count; ++k) {
+    if (k == count - 1) sizes.Before = found.ListSize;
     const RTMx& g = group.ListSeitzMx[k];
     if (IsStoredModLattice(found, index, PrimitiveLattice(), g)) continue;
-    if (generatorCount == MaxGroupOperations) return -1;
+    if (generatorCount == MaxGroupOperations) return sizes;
+    generatorIds[static_cast<std::size_t>(generatorCount)] = TabulatedRotationId(g.R);
     generators[static_cast<std::size_t>(generatorCount++)] = k;
     const int known = found.ListSize;
     for (int e = 0; e < found.ListSize; ++e) {
       const int first = e < known ? generatorCount - 1 : 0;
       for (int n = first; n < generatorCount; ++n) {
-        const RTMx& generator = group.ListSeitzMx[generators[static_cast<std::size_t>(n)]];
-        if (!admit(SeitzProduct(found.ListSeitzMx[e], generator))) return -1;
+        const std::size_t slot = static_cast<std::size_t>(n);
+        if (!admit(e, group.ListSeitzMx[generators[slot]], generatorIds[slot])) return sizes;
       }
     }
   }
-  return found.ListSize;
+  sizes.With = found.ListSize;
+  return sizes;
 }
 
-// The rest of the products of the closure once every operation of the group
-// is stored: only those that are a pure translation or inversion can still
-// change the record (its lattice, its centre) or fail, and they are taken in
-// the order the closure meets them. Operation j times operation i is one of
-// them when the rotation of j is plus or minus the inverse of that of i.
-int TakePureProducts(Tolvex& group, RotationIndex& index, int i, int j, Status& status) {
-  for (; i < group.ListSize; ++i, j = 1) {
-    // The rotations have determinant +-1: the adjugate is the inverse up to sign.
-    const RotMx inverse = RotationAdjugate(group.ListSeitzMx[i].R);
-    const RotMx negated = NegatedRotation(inverse);
-    for (; j <= i; ++j) {
-      const RotMx& R = group.ListSeitzMx[j].R;
-      if (!SameRotation(R, inverse) && !SameRotation(R, negated)) continue;
-      const RTMx M = SeitzProduct(group.ListSeitzMx[j], group.ListSeitzMx[i]);
-      if (TakeCandidate(group, &index, M, status) < 0) return -1;
-    }
+// The products of operation i with its partners j from first to last that
+// are a pure translation or inversion, in rising order of j, when each is
+// known to be stored already: only the lattice and centre checks are left.
+// A partner's rotation is plus or minus the inverse of that of i, so the
+// partners are those in the two chains of the index with these rotations,
+// merged. Operation i and its partners are indexed and tabulated. When every
+// stored pure translation is a lattice translation, the products that are
+// translations pass the checks unchanged and are left out.
+int AdmitPureProducts(Tolvex& group, const RotationIndex& index, int i, int first, int last,
+                      bool translationsInLattice, Status& status) {
+  const int id = index.RotationId[static_cast<std::size_t>(i)];
+  const int inverse = TabulatedInverseId(id);
+  // The chains run from the newest operation down: merged, falling.
+  int a = translationsInLattice ? -1 : index.Head[static_cast<std::size_t>(inverse)];
+  int b = index.Head[static_cast<std::size_t>(NegatedRotationId(inverse))];
+  std::array<int, MaxGroupOperations> partners;
+  std::size_t count = 0;
+  while (a >= first || b >= first) {
+    int& newer = a > b ? a : b;
+    if (newer <= last) partners[count++] = newer;
+    newer = index.Next[static_cast<std::size_t>(newer)];
+  }
+  const RTMx& S = group.ListSeitzMx[i];
+  while (count > 0) {
+    const int k = partners[--count];
+    const int productId = IndexedProductId(index, k, i);
+    const RTMx M{TabulatedRotations[static_cast<std::size_t>(productId)].R,
+                 SeitzProductTranslation(group.ListSeitzMx[k], S)};
+    if (AdmitCandidate(group, M, status) < 0) return -1;
   }
   return 0;
+}
+
+// The products of the closure once operation i, the first new one, is
+// stored, each looked up in the index of the list, with two short cuts for
+// a full list, which first learns the order of the group the closure reaches.
+// Once every operation of the group is stored, each product is stored as
+// well, and only the pure products are left. And when the operations before
+// the new one form a group G, a product g x with g in G lies in the coset
+// G x: when x was itself stored as such a product g' y, that coset is G y,
+// whose every member the products g y stored or found, so only the pure ones
+// among the products g x are left. The full list then holds no operation
+// outside the table, and none past the index.
+int CloseAfter(Tolvex& group, RotationIndex& index, int i, Status& status) {
+  const GeneratedSizes sizes =
+      group.ExpandMode == 0 ? GeneratedGroupSizes(group, group.ListSize) : GeneratedSizes{-1, -1};
+  const int subgroup = sizes.Before == i ? i : 0;
+  // A pure translation stored by the closure passed the lattice check, and
+  // the lattice only grows: when those stored before are lattice
+  // translations too, a pure translation that is stored already changes nothing.
+  bool translationsInLattice = true;
+  for (int k = index.Head[IdentityRotationId]; k >= 0; k = index.Next[static_cast<std::size_t>(k)])
+    if (!IsLatticeTranslation(*group.Lattice, group.ListSeitzMx[k].T))
+      translationsInLattice = false;
+  // Whether operation k was stored as a product g y with g in G.
+  std::array<bool, MaxGroupOperations> inCompleteCoset{};
+  // i is the stored operation being combined, j its left partner; the
+  // identity at position 0 is never a partner.
+  int j = 1;
+  for (;;) {
+    if (j == 1 && i < MaxGroupOperations && inCompleteCoset[static_cast<std::size_t>(i)]) {
+      if (AdmitPureProducts(group, index, i, 1, subgroup - 1, translationsInLattice, status) < 0)
+        return -1;
+      j = subgroup;
+    }
+    const int size = group.ListSize;
+    if (TakeProduct(group, index, j, i, status) < 0) return -1;
+    if (group.ListSize > size && size < MaxGroupOperations)
+      inCompleteCoset[static_cast<std::size_t>(size)] = j < subgroup;
+    ++j;
+    if (j > i) {
+      ++i;
+      j = 1;
+    }
+    if (i == group.ListSize || group.ListSize == sizes.With) break;
+  }
+  // The rest of the products, in the order the closure meets them.
+  if (group.ListSize == sizes.With) {
+    for (; i < group.ListSize; ++i, j = 1)
+      if (AdmitPureProducts(group, index, i, j, i, translationsInLattice, status) < 0) return -1;
+    // Every operation of the group is stored, and nothing else.
+    index.GroupSize = group.ListSize;
+  }
+  return 0;
+}
+
+// Adds S and, when it is new, its products. An index the caller keeps is
+// brought up to date; without one, an operation already stored costs a scan
+// of the list, and only a new one an index.
+int Expand(Tolvex& group, RotationIndex* kept, const RTMx& S, Status& status) {
+  if (group.ListSize == 0) {
+    if (StoreSeitzMx(group, RTMx{IdentityRotMx, {0, 0, 0}}, status) < 0) return -1;
+    if (kept != nullptr) UpdateRotationIndex(group, *kept);
+  }
+  const int first = group.ListSize;
+  if (TakeCandidate(group, kept, ReducedSeitzMx(S), status) < 0) return -1;
+  if (first == group.ListSize) return 0;
+  if (kept != nullptr) kept->GroupSize = -1;
+  if (group.ExpandMode < 0) return 0;
+  if (kept != nullptr) return CloseAfter(group, *kept, first, status);
+  RotationIndex index;
+  BuildRotationIndex(group, index);
+  return CloseAfter(group, index, first, status);
 }
 
 }  // namespace
@@ -202,59 +332,50 @@ int ClassifyPureOperation(Tolvex& group, const RTMx& M, int upgrade) {
   return base;
 }
 
+int AdmitCandidate(Tolvex& group, const RTMx& M, Status& status) {
+  const int kind = ClassifyPureOperation(group, M, 1);
+  const bool centring = (kind & 4) != 0;
+  if (kind & 1) {
+    if (!centring) {
+      RecordSgError(status, "Error: Illegal lattice translation");
+      return -1;
+    }
+    if (group.ExpandMode != 0) return 0;
+  } else if (kind & 2) {
+    if (!centring) {
+      // An inversion off the origin cannot coexist with one at the origin:
+      // their product would be a translation that is not a lattice vector.
+      if (group.CentricCode != 0) {
+        RecordSgError(status, "Error: Illegal lattice translation");
+        return -1;
+      }
+      group.CentreOffOrigin = 1;
+    } else {
+      if (group.CentreOffOrigin == 1) group.CentricCode = 1;
+      group.CentreOffOrigin = 0;
+      if (group.ExpandMode != 0) {
+        if (group.CentricCode == 0) group.CentricCode = -1;
+        return 0;
+      }
+      group.CentricCode = 1;
+    }
+  }
+  return 1;
+}
+
 int StoreSeitzMx(Tolvex& group, const RTMx& M, Status& status) {
   const LatticeTr& compare = group.ExpandMode != 0 ? *group.Lattice : PrimitiveLattice();
   for (int k = 0; k < group.ListSize; ++k)
     if (CompareModLattice(compare, M, group.ListSeitzMx[k]) == 0) return 0;
-
-  RotMxInfo info{};
-  if (GetRotMxInfo(M.R, &info, status) == 0) {
-    RecordSgError(status, "Error: Generators produce non-crystallographic operation");
-    return -1;
-  }
-  if (group.ListSize >= group.ListCapacity) {
-    // No space group has more than 192 operations in this representation, so
-    // a full list of that size means the generators are not crystallographic.
-    if (group.ListSize >= MaxGroupOperations)
-      RecordSgError(status, "Error: Generators produce non-crystallographic operation");
-    else
-      RecordSgError(status, "Internal Error: Allocated space for ListSeitzMx too small");
-    return -1;
-  }
-  group.ListSeitzMx[group.ListSize] = M;
-  if (group.ListRotMxInfo != nullptr) group.ListRotMxInfo[group.ListSize] = info;
-  ++group.ListSize;
-  return 1;
+  return AppendSeitzMx(group, TabulatedRotationId(M.R), M, status) < 0 ? -1 : 1;
 }
 
 int ExpandSeitzMx(Tolvex& group, const RTMx& S, Status& status) {
-  if (group.ListSize == 0 && StoreSeitzMx(group, RTMx{IdentityRotMx, {0, 0, 0}}, status) < 0)
-    return -1;
+  return Expand(group, nullptr, S, status);
+}
 
-  // i is the stored operation being combined, j its left partner; the
-  // identity at position 0 is never a partner.
-  int i = group.ListSize;
-  if (TakeCandidate(group, nullptr, ReducedSeitzMx(S), status) < 0) return -1;
-  if (group.ExpandMode < 0 || i == group.ListSize) return 0;
-
-  // The operation was new: the products follow, many of them, each looked up
-  // in an index of the list. A full list knows in advance how many operations
-  // the closure reaches; once they are all stored, most products are known.
-  RotationIndex index;
-  BuildRotationIndex(group, group.ExpandMode == 0, index);
-  const int complete = group.ExpandMode == 0 ? GeneratedGroupSize(group, group.ListSize) : -1;
-  int j = 1;
-  for (;;) {
-    const RTMx M = SeitzProduct(group.ListSeitzMx[j], group.ListSeitzMx[i]);
-    ++j;
-    if (TakeCandidate(group, &index, M, status) < 0) return -1;
-    if (j > i) {
-      ++i;
-      j = 1;
-    }
-    if (i == group.ListSize) return 0;
-    if (group.ListSize == complete) return TakePureProducts(group, index, i, j, status);
-  }
+int ExpandSeitzMx(Tolvex& group, RotationIndex& index, const RTMx& S, Status& status) {
+  return Expand(group, &index, S, status);
 }
 
 int ExpandInversion(Tolvex& group, Status& status) {

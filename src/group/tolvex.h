@@ -12,6 +12,8 @@
 
 namespace tolvex {
 
+struct RotationIndex;
+
 constexpr int MaxLenHallSymbol = 39;  // the HallSymbol field holds 40 characters
 constexpr int MaxGroupOperations = 192;
 
@@ -62,8 +64,18 @@ Tolvex& ClearTolvex(Tolvex& group);
 
 // Adds the operation and everything it generates: 0, or -1 with the message in status.
 int ExpandSeitzMx(Tolvex& group, const RTMx& S, Status& status);
+// The same for a caller that adds many operations in a row, most of them
+// already stored: index is an index of the list (BuildRotationIndex) that
+// the calls keep up to date, so the list must not change otherwise between them.
+int ExpandSeitzMx(Tolvex& group, RotationIndex& index, const RTMx& S, Status& status);
 int ExpandInversion(Tolvex& group, Status& status);
 int ExpandLatticeTr(Tolvex& group, const LatticeTr& lattice, Status& status);
+
+// What a candidate of the closure does before it is stored: a pure
+// translation or inversion may widen the lattice or set the centre, or be
+// illegal. -1 with the message, 0 when the candidate goes no further, 1 when
+// it is to be stored unless it already is.
+int AdmitCandidate(Tolvex& group, const RTMx& M, Status& status);
 
 // Appends one operation (translation in 0..11) when it is new: 1 stored,
 // 0 already present, -1 error.
@@ -85,19 +97,23 @@ int FindOperationIndex(const Tolvex& group, int order, int exact, int axis, int 
 bool IsCentrosymmetric(const Tolvex& group);
 
 int IsLatticeTranslation(const LatticeTr& lattice, const Vec3& t);
-// 1 rotation parts differ; 0 B.T = A.T + a centring vector (mod 12); -1 otherwise.
-// Inline: the scans of the closure and the completion ask it of every stored
-// operation, and most differ in the rotation.
-inline int CompareModLattice(const LatticeTr& lattice, const RTMx& A, const RTMx& B) {
-  if (!SameRotation(A.R, B.R)) return 1;
+// Whether b = a + a centring vector of the lattice (mod 12). Inline, like the
+// comparison below: the scans of the closure and the completion ask it of
+// every stored operation, and most differ in the rotation.
+inline bool EqualModLattice(const LatticeTr& lattice, const Vec3& a, const Vec3& b) {
   for (int k = 0; k < lattice.VectorCount; ++k) {
     const Vec3& L = lattice.Vectors[k];
-    if (PositiveRemainder(L[0] + A.T[0], STBF) == B.T[0] &&
-        PositiveRemainder(L[1] + A.T[1], STBF) == B.T[1] &&
-        PositiveRemainder(L[2] + A.T[2], STBF) == B.T[2])
-      return 0;
+    if (PositiveRemainder(L[0] + a[0], STBF) == b[0] &&
+        PositiveRemainder(L[1] + a[1], STBF) == b[1] &&
+        PositiveRemainder(L[2] + a[2], STBF) == b[2])
+      return true;
   }
-  return -1;
+  return false;
+}
+// 1 rotation parts differ; 0 B.T = A.T + a centring vector (mod 12); -1 otherwise.
+inline int CompareModLattice(const LatticeTr& lattice, const RTMx& A, const RTMx& B) {
+  if (!SameRotation(A.R, B.R)) return 1;
+  return EqualModLattice(lattice, A.T, B.T) ? 0 : -1;
 }
 
 // The classification of operation `index` of the record: its ListRotMxInfo

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/status.h"
+#include "data/setting_table.h"
 #include "group/completion.h"
 #include "support/group_record.h"
 
@@ -90,6 +92,77 @@ TEST_F(ChangeOfBasisTest, GroupCarriedIntoAnotherCell) {
     EXPECT_STREQ(target.Group.HallSymbol.data(), c.Target);
     EXPECT_EQ(target.Group.OrderPoint, source.Group.OrderPoint);
     EXPECT_EQ(target.Group.OrderFull, c.TargetOrderFull);
+  }
+}
+
+// Every representative S + v of the source, for each centring vector v and
+// sign, carried over and fed to the target one by one, then the images of
+// the unit translations: what the change of basis must leave in the target.
+int FeedEveryRepresentative(const Tolvex& source, const RTMx& CBMx, const RTMx& InvCBMx,
+                            Tolvex& target, Status& status) {
+  const int signCount = source.CentricCode == -1 ? 2 : 1;
+  for (int v = 0; v < source.Lattice->VectorCount; ++v)
+    for (int s = 0; s < signCount; ++s)
+      for (int k = 0; k < source.ListSize; ++k) {
+        const int sign = s == 0 ? 1 : -1;
+        RTMx representative = source.ListSeitzMx[k];
+        for (int& r : representative.R) r *= sign;
+        for (int i = 0; i < 3; ++i)
+          representative.T[i] = sign * representative.T[i] + source.Lattice->Vectors[v][i];
+        RTMx image{};
+        if (ConjugateSMx(image, CBMx, representative, InvCBMx, status) != 0) return -1;
+        if (ExpandSeitzMx(target, image, status) < 0) return -1;
+      }
+  for (int column = 0; column < 3; ++column) {
+    const RTMx unit{IdentityRotMx, {CBMx.R[column], CBMx.R[3 + column], CBMx.R[6 + column]}};
+    if (ExpandSeitzMx(target, unit, status) < 0) return -1;
+  }
+  return 0;
+}
+
+// Every table setting through cells with fewer, as many and more lattice
+// points, an origin shift, and pairs that fail: the target holds the same
+// operations in the same order, with the same lattice, centre and message.
+TEST_F(ChangeOfBasisTest, SameTargetAsFeedingEveryRepresentative) {
+  RTMx shifted = IdentityCB;
+  shifted.T = {18, 36, 0};
+  RTMx back = IdentityCB;
+  back.T = {54, 36, 0};
+  const std::vector<std::pair<RTMx, RTMx>> pairs = {
+      {IdentityCB, IdentityCB},
+      {CentredToPrimitive, PrimitiveToCentred},
+      {PrimitiveToCentred, CentredToPrimitive},
+      {RhombohedralToHexagonal, HexagonalToRhombohedral},
+      {shifted, back},
+      {IdentityCB, Diagonal(6)},
+  };
+  for (const TabSgNameRow& row : SettingRows()) {
+    GroupRecord source(1);
+    source.Group.TabSgName = &row;
+    if (!ParseAndComplete(source, row.HallSymbol)) continue;
+    for (std::size_t p = 0; p < pairs.size(); ++p) {
+      SCOPED_TRACE(::testing::Message() << row.HallSymbol << " pair " << p);
+      GroupRecord expected(0);
+      Status expectedStatus;
+      const int expectedResult = FeedEveryRepresentative(source.Group, pairs[p].first,
+                                                         pairs[p].second, expected.Group,
+                                                         expectedStatus);
+      GroupRecord target(0);
+      Status targetStatus;
+      EXPECT_EQ(ChangeGroupBasis(source.Group, pairs[p].first, pairs[p].second, target.Group,
+                                 targetStatus),
+                expectedResult);
+      ASSERT_EQ(targetStatus.Message, expectedStatus.Message);
+      EXPECT_EQ(target.Group.Lattice, expected.Group.Lattice);
+      EXPECT_EQ(target.Group.LatticeStatus, expected.Group.LatticeStatus);
+      EXPECT_EQ(target.Group.CentricCode, expected.Group.CentricCode);
+      EXPECT_EQ(target.Group.CentreOffOrigin, expected.Group.CentreOffOrigin);
+      ASSERT_EQ(target.Group.ListSize, expected.Group.ListSize);
+      for (int k = 0; k < target.Group.ListSize; ++k) {
+        ASSERT_EQ(target.Operations[k].R, expected.Operations[k].R) << k;
+        ASSERT_EQ(target.Operations[k].T, expected.Operations[k].T) << k;
+      }
+    }
   }
 }
 

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <random>
 #include <vector>
+
+#include "core/rotation_axes.h"
 
 #include "core/status.h"
 #include "group/tolvex.h"
@@ -20,6 +24,77 @@ struct Classified {
   int PrincipalAxis;
   int DirCode;
 };
+
+// The classification as a search of the rotation table: every row of the
+// order, each direction of its family, each sense, until one matches.
+int SearchRotationTable(const RotMx& R, RotMxInfo& info) {
+  info = RotMxInfo{};
+  info.Order = RotationType(R);
+  if (info.Order == 0) return 0;
+  const int order = std::abs(info.Order);
+  const RotMx proper = info.Order > 0 ? R : NegatedRotation(R);
+  for (const RotationAxisRow& row : RotationAxisRows()) {
+    if (row.Order != order) continue;
+    const bool diagonal = row.DirCode == '*';
+    const int count = row.DirCode == '.' ? 1 : diagonal ? 4 : 3;
+    RotMx M = row.Rotation;
+    Vec3 direction = row.Direction;
+    for (int i = 0; i < count; ++i) {
+      if (i > 0) {
+        ConjugateRotation(M, diagonal ? FourFoldZ : CyclicExchange,
+                          diagonal ? InvFourFoldZ : InvCyclicExchange);
+        direction = RotationTimesVector(diagonal ? FourFoldZ : CyclicExchange, direction, 0);
+      }
+      for (int s = 0; s < (order > 2 ? 2 : 1); ++s) {
+        if ((s == 0 ? M : RotationAdjugate(M)) != proper) continue;
+        info.IsInverse = s;
+        info.PrincipalAxis = count == 3 ? "zxy"[i] : 'o';
+        info.DirCode = row.DirCode;
+        info.AxisDirection = direction;
+        return info.Order;
+      }
+    }
+  }
+  return 0;
+}
+
+void ExpectSameAsSearch(const RotMx& R, Status& status) {
+  RotMxInfo expected{};
+  RotMxInfo info{};
+  const int order = SearchRotationTable(R, expected);
+  ASSERT_EQ(GetRotMxInfo(R, &info, status), order);
+  EXPECT_EQ(info.Order, expected.Order);
+  if (order == 0) return;
+  EXPECT_EQ(info.AxisDirection, expected.AxisDirection);
+  EXPECT_EQ(info.IsInverse, expected.IsInverse);
+  EXPECT_EQ(info.PrincipalAxis, expected.PrincipalAxis);
+  EXPECT_EQ(info.DirCode, expected.DirCode);
+}
+
+// Every matrix with entries -1, 0, 1 (every tabulated rotation is one) and
+// random ones with larger entries classify as the search does.
+TEST(GetRotMxInfo, AgreesWithASearchOfTheTable) {
+  Status status;
+  int matched = 0;
+  for (int code = 0; code < 19683; ++code) {
+    RotMx R{};
+    for (int k = 0, rest = code; k < 9; ++k, rest /= 3) R[k] = rest % 3 - 1;
+    SCOPED_TRACE(code);
+    ExpectSameAsSearch(R, status);
+    RotMxInfo unused{};
+    matched += SearchRotationTable(R, unused) != 0;
+  }
+  // The 48 proper rotations and their rotoinversions of the tabulated directions.
+  EXPECT_EQ(matched, 96);
+  std::mt19937 random(13);
+  std::uniform_int_distribution<int> entry(-2, 2);
+  for (int n = 0; n < 20000; ++n) {
+    RotMx R{};
+    for (int& r : R) r = entry(random);
+    ExpectSameAsSearch(R, status);
+  }
+  EXPECT_EQ(status.Message, "");
+}
 
 TEST(GetRotMxInfo, ClassifiesCrystallographicRotations) {
   Status status;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -130,6 +132,66 @@ TEST_F(CompletionTest, TwofoldAxesInTheirSortOrder) {
           << twofolds[a] << " vs " << twofolds[b];
     }
   }
+  EXPECT_EQ(status.Message, "");
+}
+
+// The order of the sorted list as a chain of comparisons, one criterion
+// after the other: -1 when operation a comes first, 1 when b does.
+int CompareByCriteria(const RotMxInfo& A, const Vec3& tA, const RotMxInfo& B, const Vec3& tB) {
+  auto smaller = [](int a, int b) { return a < b ? -1 : (a > b ? 1 : 0); };
+  auto larger = [&](int a, int b) { return smaller(b, a); };
+  auto zeros = [](const Vec3& v) { return (v[0] == 0) + (v[1] == 0) + (v[2] == 0); };
+  auto largest = [](const Vec3& v) {
+    return std::max(std::abs(v[0]), std::max(std::abs(v[1]), std::abs(v[2])));
+  };
+  auto axisKey = [](const Vec3& v) {
+    return 100 * std::abs(v[2]) + 10 * std::abs(v[0]) + std::abs(v[1]);
+  };
+  const int magA = std::abs(A.Order);
+  const int magB = std::abs(B.Order);
+  if (int r = larger(magA == 1, magB == 1)) return r;
+  if (int r = larger(A.Order == 1, B.Order == 1)) return r;
+  if (magA != 1) {
+    if (int r = larger(magA, magB)) return r;
+    if (int r = larger(A.Order > 0, B.Order > 0)) return r;
+  }
+  const Vec3& dA = A.AxisDirection;
+  const Vec3& dB = B.AxisDirection;
+  if (int r = larger(zeros(dA), zeros(dB))) return r;
+  if (int r = smaller(largest(dA), largest(dB))) return r;
+  if (int r = zeros(dA) >= 2 ? larger(axisKey(dA), axisKey(dB)) : smaller(axisKey(dA), axisKey(dB)))
+    return r;
+  for (int i = 0; i < 3; ++i)
+    if (int r = larger(dA[i], dB[i])) return r;
+  if (int r = smaller(A.IsInverse, B.IsInverse)) return r;
+  for (int i = 0; i < 3; ++i)
+    if (int r = smaller(tA[i], tB[i])) return r;
+  return 0;
+}
+
+// Every pair of operations of a list that holds each crystallographic
+// rotation of the table twice, with two translations, compares as the chain
+// of criteria does.
+TEST_F(CompletionTest, ComparisonFollowsTheCriteriaInTurn) {
+  GroupRecord record;
+  const std::vector<Vec3> translations = {{0, 6, 3}, {4, 0, 6}};
+  for (const Vec3& t : translations) {
+    for (int code = 0; code < 19683; ++code) {
+      RotMx R{};
+      for (int k = 0, rest = code; k < 9; ++k, rest /= 3) R[k] = rest % 3 - 1;
+      const int k = record.Group.ListSize;
+      if (GetRotMxInfo(R, &record.Infos[k], status) == 0) continue;
+      record.Operations[k] = RTMx{R, t};
+      ++record.Group.ListSize;
+    }
+  }
+  ASSERT_EQ(record.Group.ListSize, 192);
+  for (int a = 0; a < record.Group.ListSize; ++a)
+    for (int b = 0; b < record.Group.ListSize; ++b)
+      ASSERT_EQ(CompareOperations(record.Group, a, b, status),
+                CompareByCriteria(record.Infos[a], record.Operations[a].T, record.Infos[b],
+                                  record.Operations[b].T))
+          << a << " vs " << b;
   EXPECT_EQ(status.Message, "");
 }
 

@@ -23,44 +23,56 @@ class RotationIndexTest : public GroupTest {};
 
 // Every product of two stored operations, and the same with its translation
 // moved by a twelfth, by half a cell or by a whole cell either way, is looked
-// up both ways: in an index by rotation modulo the primitive lattice and the
-// group's own, in an index by translation modulo the primitive lattice.
+// up modulo the primitive lattice and modulo the given one.
+void ExpectAnswersAsAScan(const Tolvex& g, const LatticeTr& own) {
+  RotationIndex index;
+  BuildRotationIndex(g, index);
+  for (const LatticeTr* lattice : {&PrimitiveLattice(), &own}) {
+    SCOPED_TRACE(::testing::Message() << "lattice " << static_cast<char>(lattice->Code));
+    int found = 0;
+    for (int a = 0; a < g.ListSize; ++a)
+      for (int b = 0; b < g.ListSize; ++b) {
+        const RTMx product = SeitzProduct(g.ListSeitzMx[a], g.ListSeitzMx[b]);
+        for (const Vec3& move : {Vec3{0, 0, 0}, Vec3{1, 0, 0}, Vec3{6, 6, 6}, Vec3{12, 0, -12}}) {
+          RTMx M = product;
+          for (int i = 0; i < 3; ++i) M.T[i] += move[i];
+          const bool expected = ScanFinds(g, *lattice, M);
+          found += expected;
+          ASSERT_EQ(IsStoredModLattice(g, index, *lattice, M), expected)
+              << "operations " << a << " and " << b;
+        }
+      }
+    EXPECT_GT(found, 0);
+  }
+}
+
 TEST_F(RotationIndexTest, AnswersAsAScanOfTheList) {
-  struct Kind {
-    bool ByTranslation;
-    bool OwnLattice;
-  };
-  const Kind kinds[] = {{false, false}, {false, true}, {true, false}};
   for (const char* hall : {"-F 4 2 3", "-I 4bd 2c 3", " R 3 2\"", " P 61 2 (0 0 -1)", "-C 2yc"}) {
     for (const int expandMode : {0, 1}) {
+      SCOPED_TRACE(::testing::Message() << hall << " ExpandMode " << expandMode);
       GroupRecord record(expandMode);
       ASSERT_GE(record.Parse(hall, status), 0);
       ASSERT_FALSE(Failed(status)) << status.Message;
-      const Tolvex& g = record.Group;
-      for (const Kind& kind : kinds) {
-        SCOPED_TRACE(::testing::Message() << hall << " ExpandMode " << expandMode << " by "
-                                          << (kind.ByTranslation ? "translation" : "rotation")
-                                          << (kind.OwnLattice ? ", own lattice" : ""));
-        const LatticeTr& lattice = kind.OwnLattice ? *g.Lattice : PrimitiveLattice();
-        RotationIndex index;
-        BuildRotationIndex(g, kind.ByTranslation, index);
-        int found = 0;
-        for (int a = 0; a < g.ListSize; ++a)
-          for (int b = 0; b < g.ListSize; ++b) {
-            const RTMx product = SeitzProduct(g.ListSeitzMx[a], g.ListSeitzMx[b]);
-            for (const Vec3& move : {Vec3{0, 0, 0}, Vec3{1, 0, 0}, Vec3{6, 6, 6}, Vec3{12, 0, -12}}) {
-              RTMx M = product;
-              for (int i = 0; i < 3; ++i) M.T[i] += move[i];
-              const bool expected = ScanFinds(g, lattice, M);
-              found += expected;
-              ASSERT_EQ(IsStoredModLattice(g, index, lattice, M), expected)
-                  << "operations " << a << " and " << b;
-            }
-          }
-        EXPECT_GT(found, 0);
-      }
+      ExpectAnswersAsAScan(record.Group, *record.Group.Lattice);
     }
   }
+}
+
+// A list written by hand may hold rotations outside the table (a shear, a
+// hexagonal threefold beside a cubic one) and a translation outside the cell.
+TEST_F(RotationIndexTest, AnswersAsAScanOutsideTheTable) {
+  const RotMx shear = {1, 1, 0, 0, 1, 0, 0, 0, 1};
+  const RotMx twofold = {-1, 0, 0, 0, -1, 0, 0, 0, 1};
+  const RotMx hexagonalThreefold = {0, -1, 0, 1, -1, 0, 0, 0, 1};
+  const RotMx cubicThreefold = {0, 0, 1, 1, 0, 0, 0, 1, 0};
+  GroupRecord record(0);
+  Tolvex& g = record.Group;
+  for (const RTMx& op :
+       {RTMx{IdentityRotMx, {0, 0, 0}}, RTMx{shear, {0, 0, 0}}, RTMx{shear, {6, 6, 0}},
+        RTMx{twofold, {12, 0, 0}}, RTMx{twofold, {6, 0, 6}}, RTMx{hexagonalThreefold, {0, 0, 4}},
+        RTMx{cubicThreefold, {0, 0, 0}}})
+    record.Operations[static_cast<std::size_t>(g.ListSize++)] = op;
+  ExpectAnswersAsAScan(g, *FindLatticeTr('I'));
 }
 
 // Operations appended after the index was built are found once it is updated,
@@ -72,7 +84,7 @@ TEST_F(RotationIndexTest, FollowsTheListAsItGrows) {
   const int size = g.ListSize;
   g.ListSize = 1;
   RotationIndex index;
-  BuildRotationIndex(g, true, index);
+  BuildRotationIndex(g, index);
   g.ListSize = size;
   for (int k = 0; k < size; ++k)
     EXPECT_TRUE(IsStoredModLattice(g, index, PrimitiveLattice(), g.ListSeitzMx[k])) << k;
