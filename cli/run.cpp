@@ -10,23 +10,12 @@
 #include "cli/command_line.h"
 #include "cli/pipeline.h"
 #include "cli/report.h"
-#include "tolvex/texts.h"
+#include "output/table_listings.h"
 #include "tolvex/version.h"
 
 namespace tolvex {
 
 namespace {
-
-// A table text and the line end after it; a failure is reported and the run goes on.
-void PrintTableText(const Result<std::string>& text, RunState& run) {
-  if (text.ok()) {
-    std::fputs(text->c_str(), stdout);
-  } else {
-    RecordSgError(run.Failure, text.error().message);
-    ReportStatus(run.Failure, true, false);
-  }
-  std::fputc('\n', stdout);
-}
 
 int Run(int argc, char** argv) {
   const std::unique_ptr<RunState> state = std::make_unique<RunState>();
@@ -50,15 +39,17 @@ int Run(int argc, char** argv) {
   run.Options = commandLine.Options;
   const RunOptions& options = run.Options;
 
+  // The tables are written straight from the texts of the build, each with a
+  // line end after it.
   bool printedTable = false;
   if (options.TableRequest != 0) {
-    // The library asks for the whole table with number 0.
-    const int number = options.TableRequest == -1 ? 0 : options.TableRequest;
-    PrintTableText(format_table({number, static_cast<Convention>(options.Convention)}), run);
+    ListSettingsTable(options.TableRequest, options.Convention, stdout);
+    std::fputc('\n', stdout);
     printedTable = true;
   }
   if (options.CIF) {
-    PrintTableText(format_cif_table(), run);
+    WriteCifTable(stdout);
+    std::fputc('\n', stdout);
     printedTable = true;
   }
   if (options.SettingCount == 0) {

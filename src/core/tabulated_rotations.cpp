@@ -86,16 +86,6 @@ constexpr std::array<TabulatedRotation, TabulatedRotationCount> NumberRotations(
   return table;
 }
 
-// The code of a matrix with entries -1, 0 and 1; -1 for any other.
-constexpr int RotationCode(const RotMx& R) {
-  int code = 0;
-  for (int k = 8; k >= 0; --k) {
-    if (R[k] < -1 || R[k] > 1) return -1;
-    code = 3 * code + R[k] + 1;
-  }
-  return code;
-}
-
 }  // namespace
 
 extern constexpr std::array<TabulatedRotation, TabulatedRotationCount> TabulatedRotations =
@@ -103,29 +93,48 @@ extern constexpr std::array<TabulatedRotation, TabulatedRotationCount> Tabulated
 
 namespace {
 
-constexpr std::array<std::int8_t, RotationCodeCount> NumberCodes() {
-  std::array<std::int8_t, RotationCodeCount> byCode{};
-  for (std::int8_t& id : byCode) id = NotTabulated;
-  for (int id = 0; id < TabulatedRotationCount; ++id) {
-    const int code = RotationCode(TabulatedRotations[static_cast<std::size_t>(id)].R);
-    // Two numbers for one matrix, or one outside the code range, would lose a rotation.
-    if (code < 0 || byCode[static_cast<std::size_t>(code)] != NotTabulated) return {};
-    byCode[static_cast<std::size_t>(code)] = static_cast<std::int8_t>(id);
-  }
-  return byCode;
+constexpr std::array<std::int16_t, TabulatedRotationCount> CodeRotations() {
+  std::array<std::int16_t, TabulatedRotationCount> codes{};
+  for (std::size_t id = 0; id < codes.size(); ++id)
+    codes[id] = static_cast<std::int16_t>(RotationCode(TabulatedRotations[id].R));
+  return codes;
 }
 
 }  // namespace
 
-extern constexpr std::array<std::int8_t, RotationCodeCount> TabulatedRotationByCode = NumberCodes();
+extern constexpr std::array<std::int16_t, TabulatedRotationCount> TabulatedRotationCodes =
+    CodeRotations();
 
 namespace {
 
-static_assert(TabulatedRotationByCode[static_cast<std::size_t>(RotationCode(IdentityRotMx))] ==
-                  IdentityRotationId,
+constexpr std::array<std::int8_t, RotationSlotCount> NumberSlots() {
+  std::array<std::int8_t, RotationSlotCount> bySlot{};
+  for (std::int8_t& id : bySlot) id = NotTabulated;
+  for (int id = 0; id < TabulatedRotationCount; ++id) {
+    const int code = TabulatedRotationCodes[static_cast<std::size_t>(id)];
+    // A matrix outside the code range, or two numbers in one slot, would lose a rotation.
+    if (code < 0 || bySlot[static_cast<std::size_t>(code % RotationSlotCount)] != NotTabulated)
+      return {};
+    bySlot[static_cast<std::size_t>(code % RotationSlotCount)] = static_cast<std::int8_t>(id);
+  }
+  return bySlot;
+}
+
+}  // namespace
+
+extern constexpr std::array<std::int8_t, RotationSlotCount> TabulatedRotationBySlot = NumberSlots();
+
+namespace {
+
+constexpr bool EveryRotationHasItsSlot() {
+  for (int id = 0; id < TabulatedRotationCount; ++id)
+    if (TabulatedRotationId(TabulatedRotations[static_cast<std::size_t>(id)].R) != id) return false;
+  return true;
+}
+static_assert(EveryRotationHasItsSlot(), "the codes of the tabulated rotations share a slot");
+static_assert(TabulatedRotationId(IdentityRotMx) == IdentityRotationId,
               "the identity is the first tabulated rotation");
-static_assert(TabulatedRotationByCode[static_cast<std::size_t>(RotationCode(InversionRotMx))] ==
-                  InversionRotationId,
+static_assert(TabulatedRotationId(InversionRotMx) == InversionRotationId,
               "the inversion is the first tabulated rotoinversion");
 
 // The table is computed a band of rows at a time, each band a constant of
@@ -139,9 +148,8 @@ constexpr ProductBand MultiplyBand(std::size_t firstRow) {
   std::size_t next = 0;
   for (std::size_t a = firstRow; a < firstRow + BandRows; ++a) {
     for (const TabulatedRotation& b : TabulatedRotations) {
-      const int code = RotationCode(RotationProduct(TabulatedRotations[a].R, b.R));
-      band[next++] = code < 0 ? std::int8_t{NotTabulated}
-                              : TabulatedRotationByCode[static_cast<std::size_t>(code)];
+      band[next++] = static_cast<std::int8_t>(
+          TabulatedRotationId(RotationProduct(TabulatedRotations[a].R, b.R)));
     }
   }
   return band;

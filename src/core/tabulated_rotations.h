@@ -26,10 +26,15 @@ struct TabulatedRotation {
 
 extern const std::array<TabulatedRotation, TabulatedRotationCount> TabulatedRotations;
 
-// Every matrix with entries -1, 0 and 1 (each tabulated one is) by its code,
-// the sum of (R[k] + 1) 3^k: its number or NotTabulated.
-constexpr int RotationCodeCount = 19683;
-extern const std::array<std::int8_t, RotationCodeCount> TabulatedRotationByCode;
+// The code of a matrix with entries -1, 0 and 1 (each tabulated one has
+// such entries) is the sum of (R[k] + 1) 3^k. Its remainder modulo
+// RotationSlotCount, under which the tabulated codes all differ, picks the
+// slot of the one tabulated rotation that may have it: its number, or
+// NotTabulated. A run looks up a few dozen rotations, and a table of all
+// 19683 codes would spread them over five pages of memory.
+constexpr int RotationSlotCount = 583;
+extern const std::array<std::int8_t, RotationSlotCount> TabulatedRotationBySlot;
+extern const std::array<std::int16_t, TabulatedRotationCount> TabulatedRotationCodes;
 
 // Row a, column b: the number of the product of rotations a and b, or NotTabulated.
 extern const std::array<std::int8_t, TabulatedRotationCount * TabulatedRotationCount>
@@ -38,13 +43,23 @@ extern const std::array<std::int8_t, TabulatedRotationCount * TabulatedRotationC
 // Number a's inverse rotation: every tabulated rotation has one in the table.
 extern const std::array<std::int8_t, TabulatedRotationCount> TabulatedInverses;
 
-inline int TabulatedRotationId(const RotMx& R) {
+// The code of a matrix with entries -1, 0 and 1; -1 for any other.
+constexpr int RotationCode(const RotMx& R) {
   int code = 0;
   for (int k = 8; k >= 0; --k) {
-    if (R[k] < -1 || R[k] > 1) return NotTabulated;
+    if (R[k] < -1 || R[k] > 1) return -1;
     code = 3 * code + R[k] + 1;
   }
-  return TabulatedRotationByCode[static_cast<std::size_t>(code)];
+  return code;
+}
+
+constexpr int TabulatedRotationId(const RotMx& R) {
+  const int code = RotationCode(R);
+  if (code < 0) return NotTabulated;
+  const int id = TabulatedRotationBySlot[static_cast<std::size_t>(code % RotationSlotCount)];
+  return id != NotTabulated && TabulatedRotationCodes[static_cast<std::size_t>(id)] == code
+             ? id
+             : NotTabulated;
 }
 
 inline int TabulatedProductId(int a, int b) {

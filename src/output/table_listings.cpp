@@ -45,4 +45,6 @@ std::string WholeTableText(int convention) { return JoinedListing(WholeTable(con
 
 std::string CifText() { return JoinedListing(CifListing); }
 
+void WriteCifTable(std::FILE* out) { WriteListing(CifListing, out); }
+
 }  // namespace tolvex

@@ -15,5 +15,6 @@ std::string WholeTableText(int convention);
 
 // The table in CIF form.
 std::string CifText();
+void WriteCifTable(std::FILE* out);
 
 }  // namespace tolvex
