@@ -20,6 +20,7 @@
 #include "output/hkl_list.h"
 #include "output/symbol_printing.h"
 #include "seminvariants/seminvariants.h"
+#include "symbols/symbol_index.h"
 #include "symbols/symbol_lookup.h"
 
 namespace tolvex {
@@ -44,11 +45,22 @@ void EquipRecord(Tolvex& group, GroupStorage& storage) {
 
 bool SameMatrix(const RTMx& a, const RTMx& b) { return a.R == b.R && a.T == b.T; }
 
+bool IsIdentityChange(const RTMx& CBMx, const RTMx& InvCBMx) {
+  const RTMx identity{{CBRotBF, 0, 0, 0, CBRotBF, 0, 0, 0, CBRotBF}, {0, 0, 0}};
+  return SameMatrix(CBMx, identity) && SameMatrix(InvCBMx, identity);
+}
+
+// The first table row with the Hall symbol, or null.
+const TabSgNameRow* FirstRowWithHallSymbol(const char* hallSymbol) {
+  const TableRows<HallIndexEntry> rows = RowsWithHallSymbol(hallSymbol);
+  return rows.size() == 0 ? nullptr : &SettingRows()[static_cast<std::size_t>(rows[0].Row)];
+}
+
 // Whether setting `index` names the table row whose group setting A built
 // without a failure (BuildGroup has set the entry's row).
 bool SharesSettingA(const RunState& run, int index) {
   const TabSgNameRow* row = run.Options.Settings[index].TableRow;
-  return index > 0 && row != nullptr && row == run.Shared.Row;
+  return index > 0 && row != nullptr && row == run.CleanRows[0];
 }
 
 // The convention under which -Standard looks up the reference setting it appends.
@@ -81,7 +93,7 @@ void WriteRecordText(RunState& run, int index, const Write& write) {
     std::fwrite(text.Data.get(), 1, text.Size, stdout);
     return;
   }
-  const bool keep = index == 0 && shared.Row != nullptr && shared.TextsKept;
+  const bool keep = index == 0 && run.CleanRows[0] != nullptr && shared.TextsKept;
   char* data = nullptr;
   std::size_t size = 0;
   std::FILE* memory = keep ? open_memstream(&data, &size) : nullptr;
@@ -222,6 +234,7 @@ bool BuildGroup(RunState& run, int index) {
     // Neither record changes once built, so B reads A's operations where
     // they are stored instead of a copy.
     group = run.Groups[0];
+    run.CleanRows[index] = row;
   } else {
     const int position = ReadHallSymbol(hallSymbol, group, run.Failure);
     if (Failed(run.Failure)) {
@@ -246,10 +259,9 @@ bool BuildGroup(RunState& run, int index) {
     const bool computed = ComputeSiVectors(group, run.Failure) >= 0;
     clean = clean && computed && !Failed(run.Failure);
     if (!computed && !Check(run, true)) return false;
-    if (index == 0 && clean && row != nullptr) {
-      run.Shared.Row = row;
+    if (clean && row != nullptr) run.CleanRows[index] = row;
+    if (index == 0 && clean && row != nullptr)
       run.Shared.TextsKept = NamesRowOfSettingB(run.Options, *row);
-    }
   }
 
   if (!options.Space) {
@@ -345,20 +357,34 @@ bool FindReference(RunState& run, int index) {
     return true;
   }
 
-  const Tolvex& verify = TransformForVerification(run, group, entry.CBMx, entry.InvCBMx);
-  if (Failed(run.Failure)) {
-    if (!Check(run, false)) return false;
-    entry.ReferenceRow = nullptr;
-  } else if (verify.TabSgName == entry.ReferenceRow) {
+  // The group of a table row carried by the identity is itself: completed
+  // again, it rebuilds its Hall symbol and finds the first row with that
+  // symbol, as a test of the change of basis holds every row to.
+  const TabSgNameRow* carriedRow = nullptr;
+  const std::array<char, MaxLenHallSymbol + 1>* carriedHall = nullptr;
+  if (run.CleanRows[index] != nullptr && IsIdentityChange(entry.CBMx, entry.InvCBMx)) {
+    carriedRow = FirstRowWithHallSymbol(group.HallSymbol.data());
+    carriedHall = &group.HallSymbol;
+  } else {
+    const Tolvex& verify = TransformForVerification(run, group, entry.CBMx, entry.InvCBMx);
+    if (Failed(run.Failure)) {
+      if (!Check(run, false)) return false;
+      entry.ReferenceRow = nullptr;
+      return true;
+    }
+    carriedRow = verify.TabSgName;
+    carriedHall = &verify.HallSymbol;
+  }
+  if (carriedRow == entry.ReferenceRow) {
     if (index == 0) {
       shared.Verified = true;
       shared.VerifiedCBMx = entry.CBMx;
       shared.VerifiedInvCBMx = entry.InvCBMx;
-      shared.VerifiedHallSymbol = verify.HallSymbol;
+      shared.VerifiedHallSymbol = *carriedHall;
     }
     std::fputs("Verify O.K.\n\n", stdout);
   } else {
-    std::printf("Hall Symbol  %s\n", verify.HallSymbol.data());
+    std::printf("Hall Symbol  %s\n", carriedHall->data());
     RecordSgError(run.Failure, "Verify Error: Wrong CBMx/InvCBMx");
     if (!Check(run, false)) return false;
     entry.ReferenceRow = nullptr;

@@ -41,7 +41,6 @@ struct KeptText {
 // -Standard appends for a setting in its reference setting) or carries A's
 // group by the same matrices. Only steps that ended without a failure count.
 struct SharedResults {
-  const TabSgNameRow* Row = nullptr;  // A's row, once its group is built
   // A's reference search, once done.
   bool ReferenceFound = false;
   const TabSgNameRow* ReferenceRow = nullptr;
@@ -71,6 +70,9 @@ struct RunState {
   std::unique_ptr<GroupStorage[]> Storage{new GroupStorage[MaxSettings + 1]};
   std::array<GivenSetting, MaxSettings> Given;
   Tolvex VerifyRecord;
+  // The table row whose group each setting's record holds, once built
+  // without a failure; null for any other record.
+  std::array<const TabSgNameRow*, MaxSettings> CleanRows{};
   SharedResults Shared;
   UnitCell CellA;
   UnitCell CellB;

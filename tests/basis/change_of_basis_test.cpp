@@ -12,6 +12,7 @@
 #include "core/status.h"
 #include "data/setting_table.h"
 #include "group/completion.h"
+#include "symbols/symbol_index.h"
 #include "support/group_record.h"
 
 namespace tolvex {
@@ -58,6 +59,30 @@ TEST_F(ChangeOfBasisTest, IdentityPairReproducesTheGroup) {
     EXPECT_STREQ(target.Group.HallSymbol.data(), source.Group.HallSymbol.data());
     EXPECT_EQ(target.Group.TabSgName, source.Group.TabSgName);
     EXPECT_EQ(target.Group.OrderFull, source.Group.OrderFull);
+  }
+}
+
+// The command line verifies a setting that is its own reference without
+// carrying it: for every row of the table, the group looked up and completed
+// as the command line does it, carried by the identity and completed again,
+// rebuilds the same Hall symbol and finds the first row with that symbol
+// (its own row, but where two rows share a Hall symbol).
+TEST_F(ChangeOfBasisTest, EveryTableGroupCarriedByTheIdentityFindsTheRowOfItsSymbol) {
+  for (const TabSgNameRow& row : TabSgName) {
+    if (row.HallSymbol == nullptr) continue;
+    SCOPED_TRACE(row.HallSymbol);
+    status = Status{};
+    GroupRecord source(1);
+    ASSERT_TRUE(testing::BuildCompleted(source, row.HallSymbol, &row, status)) << status.Message;
+    GroupRecord target(0);
+    ASSERT_EQ(ChangeGroupBasis(source.Group, IdentityCB, IdentityCB, target.Group, status), 0)
+        << status.Message;
+    ASSERT_EQ(CompleteTolvex(target.Group, status), 0) << status.Message;
+    EXPECT_FALSE(Failed(status)) << status.Message;
+    EXPECT_STREQ(target.Group.HallSymbol.data(), source.Group.HallSymbol.data());
+    const TableRows<HallIndexEntry> rows = RowsWithHallSymbol(source.Group.HallSymbol.data());
+    ASSERT_GT(rows.size(), 0u);
+    EXPECT_EQ(target.Group.TabSgName, &SettingRows()[static_cast<std::size_t>(rows[0].Row)]);
   }
 }
 
