@@ -59,25 +59,30 @@ DecimalText Decimal(long long value) {
 }
 
 void AppendInteger(TextLine& line, int value, int width) {
-  // Listings hold small numbers: 32-bit digits, stored without a test of the
-  // room for each character when the line has room for all of them.
+  // Listings hold small numbers in narrow columns: with room for a whole
+  // block of blanks past the end, the blanks are stored as one block and the
+  // digits over their end, instead of a character at a time.
   std::array<char, 21> digits;
   const unsigned magnitude = static_cast<unsigned>(value);
   int count = ReversedDigits(value < 0 ? 0u - magnitude : magnitude, value < 0, digits);
-  const int blanks = width > count ? width - count : 0;
-  if (line.Length + blanks + count > TextLine::Capacity) {
-    for (int blank = 0; blank < blanks; ++blank) AppendChar(line, ' ');
+  const int total = width > count ? width : count;
+  constexpr int Block = 16;
+  if (total > Block || line.Length + Block > TextLine::Capacity) {
+    for (int blank = count; blank < width; ++blank) AppendChar(line, ' ');
     while (count > 0) AppendChar(line, digits[static_cast<std::size_t>(--count)]);
     return;
   }
   char* next = line.Text.data() + line.Length;
-  line.Length += blanks + count;
-  for (int blank = 0; blank < blanks; ++blank) *next++ = ' ';
-  while (count > 0) *next++ = digits[static_cast<std::size_t>(--count)];
+  std::memcpy(next, "                ", Block);
+  line.Length += total;
+  for (int i = 0; i < count; ++i) next[total - 1 - i] = digits[static_cast<std::size_t>(i)];
 }
 
 void PadTo(TextLine& line, int column) {
-  while (line.Length < column && line.Length < TextLine::Capacity) AppendChar(line, ' ');
+  const int target = column < TextLine::Capacity ? column : TextLine::Capacity;
+  if (line.Length >= target) return;
+  std::memset(line.Text.data() + line.Length, ' ', static_cast<std::size_t>(target - line.Length));
+  line.Length = target;
 }
 
 void WriteLine(const TextLine& line, std::FILE* out) {

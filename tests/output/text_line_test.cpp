@@ -25,7 +25,7 @@ TEST(TextLineTest, IntegersReadAsPrintfWritesThem) {
   const int values[] = {0,   1,    -1,    7,      -7,      9,       10,         -10,     99,
                         100, -100, 12345, -98765, 1000000, INT_MAX, INT_MIN, INT_MIN + 1};
   for (const int value : values)
-    for (int width = 0; width <= 13; ++width) {
+    for (int width = 0; width <= 20; ++width) {
       TextLine line = EmptyLine();
       AppendText(line, "ab");
       AppendInteger(line, value, width);
