@@ -92,9 +92,10 @@ RotMxInfo UnnamedRotationInfo(const RotMx& R) {
 }  // namespace
 
 void WriteSeitzMxRows(const RTMx& matrix, std::FILE* out, Status& status) {
+  // The three rows and the blank line after them, written at once.
   char text[SizeFractionText];
+  TextLine line = EmptyLine();
   for (int r = 0; r < 3; ++r) {
-    TextLine line = EmptyLine();
     for (int c = 0; c < 3; ++c) {
       AppendChar(line, ' ');
       AppendInteger(line, matrix.R[3 * r + c], 2);
@@ -110,9 +111,9 @@ void WriteSeitzMxRows(const RTMx& matrix, std::FILE* out, Status& status) {
     PadTo(line, line.Length + 6 - static_cast<int>(std::strlen(text)));
     AppendText(line, text);
     AppendChar(line, '\n');
-    WriteLine(line, out);
   }
-  std::fputs("\n", out);
+  AppendChar(line, '\n');
+  WriteLine(line, out);
 }
 
 namespace {
