@@ -130,43 +130,62 @@ bool SortKeyOf(const Tolvex& group, int k, OperationSortKey& key, Status& status
   return true;
 }
 
-// PlacePowers with the rotation numbers of the operations at hand: a power
-// is looked for only among the operations with its rotation.
+// PlacePowers with the rotation numbers of the operations at hand. The
+// operations not yet placed stay in the sorted order, since placing one takes
+// it out of them: the next base is the first of them, and a power the first
+// of them that matches it, found in the chain of those with its rotation.
 int PlaceEachPower(Tolvex& group, const RotationIds& ids, int* List_iList, Status& status) {
-  int p = 0;
-  while (p < group.ListSize) {
-    const int base = List_iList[p];
+  const int size = group.ListSize;
+  constexpr std::size_t OtherRotations = TabulatedRotationCount;
+  auto chainOf = [](int id) {
+    return id == NotTabulated ? OtherRotations : static_cast<std::size_t>(id);
+  };
+  std::array<int, TabulatedRotationCount + 1> first;
+  first.fill(-1);
+  std::array<int, MaxGroupOperations> next;
+  for (int r = size - 1; r >= 0; --r) {
+    const int op = List_iList[r];
+    const std::size_t chain = chainOf(ids[static_cast<std::size_t>(op)]);
+    next[static_cast<std::size_t>(op)] = first[chain];
+    first[chain] = op;
+  }
+  std::array<bool, MaxGroupOperations> placed{};
+  std::array<int, MaxGroupOperations> order;
+  int count = 0;
+  for (int cursor = 0; count < size; ++cursor) {
+    const int base = List_iList[cursor];
+    if (placed[static_cast<std::size_t>(base)]) continue;
+    placed[static_cast<std::size_t>(base)] = true;
+    order[static_cast<std::size_t>(count++)] = base;
     const RTMx S = group.ListSeitzMx[base];
     RotMxInfo buffer;
     const RotMxInfo* info = RotMxInfoAt(group, base, buffer, status);
     if (info == nullptr) return -1;
     // The order of S as a group element: -1, -3 are of order 2 and 6.
-    int order = info->Order;
-    if (order < 0 && order % 2 != 0) order *= 2;
-    order = std::abs(order);
+    int elementOrder = info->Order;
+    if (elementOrder < 0 && elementOrder % 2 != 0) elementOrder *= 2;
+    elementOrder = std::abs(elementOrder);
 
-    int q = p + 1;
     RTMx power = S;
     const int baseId = ids[static_cast<std::size_t>(base)];
     int powerId = baseId;
-    for (int e = 2; e < order; ++e) {
+    for (int e = 2; e < elementOrder; ++e) {
       power = SeitzProduct(S, power);
       powerId = baseId == NotTabulated || powerId == NotTabulated
                     ? TabulatedRotationId(power.R)
                     : TabulatedProductId(baseId, powerId);
-      for (int r = q; r < group.ListSize; ++r) {
-        const int candidate = List_iList[r];
-        if (!EqualModLatticeById(*group.Lattice, powerId, power,
-                                 ids[static_cast<std::size_t>(candidate)],
-                                 group.ListSeitzMx[candidate]))
+      for (int op = first[chainOf(powerId)]; op >= 0; op = next[static_cast<std::size_t>(op)]) {
+        if (placed[static_cast<std::size_t>(op)] ||
+            !EqualModLatticeById(*group.Lattice, powerId, power, ids[static_cast<std::size_t>(op)],
+                                 group.ListSeitzMx[op]))
           continue;
-        for (int m = r; m > q; --m) List_iList[m] = List_iList[m - 1];
-        List_iList[q++] = candidate;
+        placed[static_cast<std::size_t>(op)] = true;
+        order[static_cast<std::size_t>(count++)] = op;
         break;
       }
     }
-    p = q;
   }
+  for (int r = 0; r < size; ++r) List_iList[r] = order[static_cast<std::size_t>(r)];
   return 0;
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/rotation_axes.h"
 #include "data/hall_translations.h"
+#include "group/rotation_index.h"
 
 namespace tolvex {
 
@@ -36,6 +37,8 @@ struct ParseState {
   char PreviousAxisLetter = 0;
   int ShiftCount = 0;
   bool ShiftMinus = false;
+  // The list changes only through the closure while the symbol is read.
+  RotationIndex Index;
 };
 
 void BeginGenerator(HallGenerator& generator) {
@@ -99,8 +102,10 @@ int FinishGenerator(ParseState& state, Tolvex& group, Status& status) {
   }
   for (int& component : g.SeitzMx.T) component = PositiveRemainder(component, STBF);
 
-  if (ExpandSeitzMx(group, g.SeitzMx, status) < 0) return -1;
-  if (group.LatticeStatus == -1 && ExpandLatticeTr(group, *group.Lattice, status) < 0) return -1;
+  if (ExpandSeitzMx(group, state.Index, g.SeitzMx, status) < 0) return -1;
+  if (group.LatticeStatus == -1 &&
+      ExpandLatticeTr(group, state.Index, *group.Lattice, status) < 0)
+    return -1;
   ++state.FinishedCount;
   state.Pending = false;
   return 0;
@@ -112,14 +117,14 @@ int ReadLatticePart(ParseState& state, Tolvex& group, int c, Status& status) {
   if (c == ' ') return 0;
   if (c == '-' && !state.MinusSeen) {
     state.MinusSeen = true;
-    return ExpandInversion(group, status) < 0 ? -1 : 0;
+    return ExpandInversion(group, state.Index, status) < 0 ? -1 : 0;
   }
   const LatticeTr* lattice = FindLatticeTr(std::toupper(c));
   if (lattice == nullptr) {
     RecordSgError(status, "Error: Illegal lattice code");
     return -1;
   }
-  if (ExpandLatticeTr(group, *lattice, status) < 0) return -1;
+  if (ExpandLatticeTr(group, state.Index, *lattice, status) < 0) return -1;
   state.LatticeRead = true;
   state.Phase = 2;
   state.Pending = false;
@@ -302,6 +307,7 @@ int MakeGeneratorRotMx(HallGenerator& generator) {
 
 int ReadHallSymbol(const char* text, Tolvex& group, Status& status) {
   ParseState state;
+  BuildRotationIndex(group, state.Index);
   for (int position = 1;; ++position) {
     const bool atEnd = text[position - 1] == '\0';
     int c = static_cast<unsigned char>(text[position - 1]);

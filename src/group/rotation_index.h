@@ -30,6 +30,12 @@ struct RotationIndex {
   // the group the list generates stored, so that the list is that group;
   // -1 when the closure since has not, or no closure has ended yet.
   int GroupSize;
+  // The positions in the list of operations that generate that group. Each
+  // generator the closure takes at least doubles the group it has, so that
+  // no group of MaxGroupOperations needs more than seven.
+  static constexpr int MaxGenerators = 8;
+  std::array<int, MaxGenerators> Generators;
+  int GeneratorCount;
 };
 
 // t[0] 144 + t[1] 12 + t[2] for a translation in 0..11, -1 for any other.

@@ -111,14 +111,20 @@ int TakeProduct(Tolvex& group, RotationIndex& index, int j, int i, Status& statu
 // itself fail or run to its end, so -1 only means that the closure cannot
 // take a short cut. The operations are closed under right products with a
 // growing set of generators: a new generator is multiplied onto every
-// operation found so far, a new operation by every generator.
+// operation found so far, a new operation by every generator. When the
+// operations before the last are known to be a group, the one whose
+// generators the index holds, the closure starts from that group.
 struct GeneratedSizes {
   int Before;
   int With;
+  // The generators of the whole group, when its order is known.
+  std::array<int, RotationIndex::MaxGenerators> Generators;
+  int GeneratorCount;
 };
 
-GeneratedSizes GeneratedGroupSizes(const Tolvex& group, int count) {
-  GeneratedSizes sizes{-1, -1};
+GeneratedSizes GeneratedGroupSizes(const Tolvex& group, int count, const RotationIndex& known,
+                                   bool knownGroup) {
+  GeneratedSizes sizes{-1, -1, {}, 0};
   for (int k = 0; k < count; ++k) {
     for (const int t : group.ListSeitzMx[k].T)
       if (t < 0 || t >= STBF) return sizes;
@@ -130,12 +136,27 @@ GeneratedSizes GeneratedGroupSizes(const Tolvex& group, int count) {
   found.ListCapacity = MaxGroupOperations;
   found.ListRotMxInfo = nullptr;
   ClearTolvex(found);
-  found.ListSeitzMx[found.ListSize++] = RTMx{IdentityRotMx, {0, 0, 0}};
   RotationIndex index;
   BuildRotationIndex(found, index);
-  std::array<int, MaxGroupOperations> generators;
-  std::array<int, MaxGroupOperations> generatorIds;
+  std::array<int, RotationIndex::MaxGenerators> generators;
+  std::array<int, RotationIndex::MaxGenerators> generatorIds;
   int generatorCount = 0;
+  const bool fromGroup = knownGroup && count - 1 <= known.Indexed;
+  if (fromGroup) {
+    for (int k = 0; k < count - 1; ++k) {
+      const std::size_t slot = static_cast<std::size_t>(k);
+      found.ListSeitzMx[found.ListSize++] = group.ListSeitzMx[k];
+      IndexAppended(index, known.RotationId[slot], known.Translation[slot]);
+    }
+    for (; generatorCount < known.GeneratorCount; ++generatorCount) {
+      const std::size_t slot = static_cast<std::size_t>(generatorCount);
+      generators[slot] = known.Generators[slot];
+      generatorIds[slot] = known.RotationId[static_cast<std::size_t>(generators[slot])];
+    }
+  } else {
+    found.ListSeitzMx[found.ListSize++] = RTMx{IdentityRotMx, {0, 0, 0}};
+    IndexAppended(index, IdentityRotationId, 0);
+  }
   // Adds found operation e times generator g, whose rotation number is
   // gId, when it is new; false when the closure cannot be told.
   auto admit = [&](int e, const RTMx& g, int gId) {
@@ -150,11 +171,11 @@ GeneratedSizes GeneratedGroupSizes(const Tolvex& group, int count) {
     IndexAppended(index, id, code);
     return true;
   };
-  for (int k = 0; k < count; ++k) {
+  for (int k = fromGroup ? count - 1 : 0; k < count; ++k) {
     if (k == count - 1) sizes.Before = found.ListSize;
     const RTMx& g = group.ListSeitzMx[k];
     if (IsStoredModLattice(found, index, PrimitiveLattice(), g)) continue;
-    if (generatorCount == MaxGroupOperations) return sizes;
+    if (generatorCount == RotationIndex::MaxGenerators) return sizes;
     generatorIds[static_cast<std::size_t>(generatorCount)] = TabulatedRotationId(g.R);
     generators[static_cast<std::size_t>(generatorCount++)] = k;
     const int known = found.ListSize;
@@ -167,6 +188,8 @@ GeneratedSizes GeneratedGroupSizes(const Tolvex& group, int count) {
     }
   }
   sizes.With = found.ListSize;
+  sizes.Generators = generators;
+  sizes.GeneratorCount = generatorCount;
   return sizes;
 }
 
@@ -213,9 +236,10 @@ int AdmitPureProducts(Tolvex& group, const RotationIndex& index, int i, int firs
 // whose every member the products g y stored or found, so only the pure ones
 // among the products g x are left. The full list then holds no operation
 // outside the table, and none past the index.
-int CloseAfter(Tolvex& group, RotationIndex& index, int i, Status& status) {
-  const GeneratedSizes sizes =
-      group.ExpandMode == 0 ? GeneratedGroupSizes(group, group.ListSize) : GeneratedSizes{-1, -1};
+int CloseAfter(Tolvex& group, RotationIndex& index, int i, bool knownGroup, Status& status) {
+  const GeneratedSizes sizes = group.ExpandMode == 0
+                                   ? GeneratedGroupSizes(group, group.ListSize, index, knownGroup)
+                                   : GeneratedSizes{-1, -1, {}, 0};
   const int subgroup = sizes.Before == i ? i : 0;
   // A pure translation stored by the closure passed the lattice check, and
   // the lattice only grows: when those stored before are lattice
@@ -252,6 +276,8 @@ int CloseAfter(Tolvex& group, RotationIndex& index, int i, Status& status) {
       if (AdmitPureProducts(group, index, i, j, i, translationsInLattice, status) < 0) return -1;
     // Every operation of the group is stored, and nothing else.
     index.GroupSize = group.ListSize;
+    index.Generators = sizes.Generators;
+    index.GeneratorCount = sizes.GeneratorCount;
   }
   return 0;
 }
@@ -267,12 +293,25 @@ int Expand(Tolvex& group, RotationIndex* kept, const RTMx& S, Status& status) {
   const int first = group.ListSize;
   if (TakeCandidate(group, kept, ReducedSeitzMx(S), status) < 0) return -1;
   if (first == group.ListSize) return 0;
-  if (kept != nullptr) kept->GroupSize = -1;
+  if (kept == nullptr) {
+    if (group.ExpandMode < 0) return 0;
+    RotationIndex index;
+    BuildRotationIndex(group, index);
+    return CloseAfter(group, index, first, false, status);
+  }
+  // The list before the new operation is the group the index knows.
+  const bool knownGroup = kept->GroupSize == first;
+  kept->GroupSize = -1;
   if (group.ExpandMode < 0) return 0;
-  if (kept != nullptr) return CloseAfter(group, *kept, first, status);
-  RotationIndex index;
-  BuildRotationIndex(group, index);
-  return CloseAfter(group, index, first, status);
+  return CloseAfter(group, *kept, first, knownGroup, status);
+}
+
+// The centring translations of the lattice, each with closure.
+int ExpandLattice(Tolvex& group, RotationIndex* kept, const LatticeTr& lattice, Status& status) {
+  for (int k = 1; k < lattice.VectorCount; ++k)
+    if (Expand(group, kept, RTMx{IdentityRotMx, lattice.Vectors[k]}, status) < 0) return -1;
+  group.LatticeStatus = group.ExpandMode == 0 ? 1 : 0;
+  return 0;
 }
 
 }  // namespace
@@ -382,11 +421,17 @@ int ExpandInversion(Tolvex& group, Status& status) {
   return ExpandSeitzMx(group, RTMx{InversionRotMx, {0, 0, 0}}, status);
 }
 
+int ExpandInversion(Tolvex& group, RotationIndex& index, Status& status) {
+  return ExpandSeitzMx(group, index, RTMx{InversionRotMx, {0, 0, 0}}, status);
+}
+
 int ExpandLatticeTr(Tolvex& group, const LatticeTr& lattice, Status& status) {
-  for (int k = 1; k < lattice.VectorCount; ++k)
-    if (ExpandSeitzMx(group, RTMx{IdentityRotMx, lattice.Vectors[k]}, status) < 0) return -1;
-  group.LatticeStatus = group.ExpandMode == 0 ? 1 : 0;
-  return 0;
+  return ExpandLattice(group, nullptr, lattice, status);
+}
+
+int ExpandLatticeTr(Tolvex& group, RotationIndex& index, const LatticeTr& lattice,
+                    Status& status) {
+  return ExpandLattice(group, &index, lattice, status);
 }
 
 int ShiftOrigin(Tolvex& group, Status& status) {

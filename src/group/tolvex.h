@@ -69,7 +69,10 @@ int ExpandSeitzMx(Tolvex& group, const RTMx& S, Status& status);
 // the calls keep up to date, so the list must not change otherwise between them.
 int ExpandSeitzMx(Tolvex& group, RotationIndex& index, const RTMx& S, Status& status);
 int ExpandInversion(Tolvex& group, Status& status);
+int ExpandInversion(Tolvex& group, RotationIndex& index, Status& status);
 int ExpandLatticeTr(Tolvex& group, const LatticeTr& lattice, Status& status);
+int ExpandLatticeTr(Tolvex& group, RotationIndex& index, const LatticeTr& lattice,
+                    Status& status);
 
 // What a candidate of the closure does before it is stored: a pure
 // translation or inversion may widen the lattice or set the centre, or be

@@ -195,6 +195,53 @@ TEST_F(CompletionTest, ComparisonFollowsTheCriteriaInTurn) {
   EXPECT_EQ(status.Message, "");
 }
 
+// Powers placed by a scan: behind each operation in turn, each of its powers
+// is moved up from the first place after those placed that holds it modulo
+// the lattice.
+void PlacePowersByScan(const Tolvex& group, std::vector<int>& list) {
+  std::size_t p = 0;
+  while (p < list.size()) {
+    const RTMx S = group.ListSeitzMx[list[p]];
+    int order = std::abs(RotationType(S.R));
+    if (RotationType(S.R) < 0 && order % 2 != 0) order *= 2;
+    std::size_t q = p + 1;
+    RTMx power = S;
+    for (int e = 2; e < order; ++e) {
+      power = SeitzProduct(S, power);
+      for (std::size_t r = q; r < list.size(); ++r) {
+        if (CompareModLattice(*group.Lattice, power, group.ListSeitzMx[list[r]]) != 0) continue;
+        const int candidate = list[r];
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(r));
+        list.insert(list.begin() + static_cast<std::ptrdiff_t>(q++), candidate);
+        break;
+      }
+    }
+    p = q;
+  }
+}
+
+// Every table group, as the full list the completion sorts first and as the
+// compact list: the powers go where the scan puts them.
+TEST_F(CompletionTest, PowersPlacedAsAScanPlacesThem) {
+  for (const TabSgNameRow& row : SettingRows()) {
+    for (const int mode : {0, 1}) {
+      SCOPED_TRACE(::testing::Message() << row.HallSymbol << " mode " << mode);
+      GroupRecord record(mode);
+      record.Parse(row.HallSymbol, status);
+      ASSERT_EQ(status.Message, "");
+      const Tolvex& g = record.Group;
+      std::vector<int> sorted(static_cast<std::size_t>(g.ListSize));
+      for (int k = 0; k < g.ListSize; ++k) sorted[static_cast<std::size_t>(k)] = k;
+      std::sort(sorted.begin(), sorted.end(),
+                [&](int a, int b) { return CompareOperations(g, a, b, status) < 0; });
+      std::vector<int> expected = sorted;
+      PlacePowersByScan(g, expected);
+      ASSERT_EQ(PlacePowers(record.Group, sorted.data(), status), 0) << status.Message;
+      EXPECT_EQ(sorted, expected);
+    }
+  }
+}
+
 TEST_F(CompletionTest, CentringMatrixByLatticeAndUniqueAxis) {
   struct Case {
     const char* Hall;
