@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "core/tabulated_rotations.h"
 #include "data/centring_matrices.h"
@@ -252,7 +253,9 @@ int CompleteTolvex(Tolvex& group, Status& status) {
 void SortTolvexList(Tolvex& group, int* List_iList, Status& status) {
   if (Failed(status) || !FitsTheCompletion(group, status)) return;
   const int size = group.ListSize;
-  std::array<OperationSortKey, MaxGroupOperations> keys;
+  // As many keys as operations: room for the largest group on the stack
+  // would reach 10 KB below the caller and cost fresh pages on every run.
+  std::vector<OperationSortKey> keys(static_cast<std::size_t>(size));
   for (int i = 0; i < size; ++i) {
     List_iList[i] = i;
     if (!SortKeyOf(group, i, keys[static_cast<std::size_t>(i)], status)) return;
