@@ -58,7 +58,7 @@ DecimalText Decimal(long long value) {
   return decimal;
 }
 
-void AppendInteger(TextLine& line, int value, int width) {
+void AppendWideInteger(TextLine& line, int value, int width) {
   // Listings hold small numbers in narrow columns: with room for a whole
   // block of blanks past the end, the blanks are stored as one block and the
   // digits over their end, instead of a character at a time.

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstring>
 
 namespace tolvex {
 
@@ -38,7 +39,21 @@ DecimalText Decimal(long long value);
 // What printf writes for "%*d": the decimal digits, a minus sign before them,
 // blanks in front up to the width. Without a format to parse it costs a small
 // fraction of a printf call, and the listings write thousands of numbers a run.
-void AppendInteger(TextLine& line, int value, int width);
+void AppendWideInteger(TextLine& line, int value, int width);
+
+// Most numbers of a listing are single digits in a narrow column (matrix
+// entries, indices), written here without the general digit loop.
+inline void AppendInteger(TextLine& line, int value, int width) {
+  if (value < 0 || value > 9 || width > 8 || line.Length + 8 > TextLine::Capacity) {
+    AppendWideInteger(line, value, width);
+    return;
+  }
+  char* next = line.Text.data() + line.Length;
+  std::memcpy(next, "        ", 8);
+  const int total = width > 1 ? width : 1;
+  next[total - 1] = static_cast<char>('0' + value);
+  line.Length += total;
+}
 
 // Blanks up to the column; nothing when the line already reaches it.
 void PadTo(TextLine& line, int column);

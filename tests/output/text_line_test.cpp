@@ -51,6 +51,15 @@ TEST(TextLineTest, AFullLineKeepsItsFirstCharacters) {
   EXPECT_EQ(Text(line).substr(0, 10), " -123 -123");
   PadTo(line, TextLine::Capacity + 10);
   EXPECT_EQ(line.Length, TextLine::Capacity);
+
+  // Single digits up to the last column, cut there as printf's text would be.
+  TextLine digits = EmptyLine();
+  std::string expected;
+  for (int i = 0; i < 100; ++i) {
+    AppendInteger(digits, 7, 3);
+    expected += Printed(7, 3);
+  }
+  EXPECT_EQ(Text(digits), expected.substr(0, TextLine::Capacity));
 }
 
 }  // namespace
