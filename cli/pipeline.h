@@ -19,9 +19,11 @@ namespace tolvex {
 // Operation storage of one record, kept to the end of the run. It is left
 // uninitialised: a record writes each entry before it reads it, and zeroing
 // the storage of every record would touch 45 KB of fresh pages on each run.
+// The smaller array comes first, so that a small group's entries of both
+// lie close together: on the page where the storage begins and the next.
 struct GroupStorage {
-  std::array<RTMx, MaxGroupOperations> SeitzMx;
   std::array<RotMxInfo, MaxGroupOperations> RotMxInfos;
+  std::array<RTMx, MaxGroupOperations> SeitzMx;
 };
 
 // A text written into memory (by open_memstream, whose buffer is freed with free).
