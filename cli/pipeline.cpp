@@ -46,8 +46,7 @@ void EquipRecord(Tolvex& group, GroupStorage& storage) {
 bool SameMatrix(const RTMx& a, const RTMx& b) { return a.R == b.R && a.T == b.T; }
 
 bool IsIdentityChange(const RTMx& CBMx, const RTMx& InvCBMx) {
-  const RTMx identity{{CBRotBF, 0, 0, 0, CBRotBF, 0, 0, 0, CBRotBF}, {0, 0, 0}};
-  return SameMatrix(CBMx, identity) && SameMatrix(InvCBMx, identity);
+  return SameMatrix(CBMx, IdentityCBMx) && SameMatrix(InvCBMx, IdentityCBMx);
 }
 
 // The first table row with the Hall symbol, or null.
