@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/given_setting.h"
+#include "group/operation_record.h"
 #include "operation_lists.h"
 #include "output/xyz_format.h"
 
@@ -31,6 +32,7 @@ std::vector<std::string> ListTexts(const std::vector<std::vector<RTMx>>& lists) 
 // prints: the rebuilt Hall symbol, or the reference setting and the
 // extended Hall symbol read back into the group.
 void DescribeAll(benchmark::State& state, const std::vector<std::string>& lists) {
+  OwnedRecord record;
   for (auto _ : state) {
     for (const std::string& list : lists) {
       SettingEntry entry{};
@@ -39,7 +41,7 @@ void DescribeAll(benchmark::State& state, const std::vector<std::string>& lists)
       GivenSetting given;
       int mark = 0;
       Status status;
-      if (!ReadGivenSetting(entry, given, mark, status)) state.SkipWithError(status.Message.c_str());
+      if (!ReadGivenSetting(entry, given, record.Group, mark, status)) state.SkipWithError(status.Message.c_str());
       benchmark::DoNotOptimize(given.Described.HallSymbol.data());
     }
   }

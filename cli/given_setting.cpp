@@ -13,7 +13,8 @@ namespace tolvex {
 namespace {
 
 // The operations of a list or a file, with what a file says beside them.
-bool ReadTripletSource(const SettingEntry& entry, GivenSetting& given, Status& status) {
+bool ReadTripletSource(const SettingEntry& entry, GivenSetting& given, Tolvex& record,
+                       Status& status) {
   std::vector<SourceTriplet> triplets;
   if (entry.Convention == 'R') {
     FileContent content = ReadCrystallographicFile(entry.SymbolText, stdin, status);
@@ -27,7 +28,7 @@ bool ReadTripletSource(const SettingEntry& entry, GivenSetting& given, Status& s
   }
   const OperationList list = ReadTriplets(triplets, status);
   if (Failed(status)) return false;
-  return DescribeGivenGroup(list.Operations, given.Described, status);
+  return DescribeGivenGroup(list.Operations, given.Described, record, status);
 }
 
 }  // namespace
@@ -37,11 +38,12 @@ bool IsGivenByOperations(const SettingEntry& entry) {
   return entry.Convention == 'H' && FindOperatorParenthesis(entry.SymbolText) >= 0;
 }
 
-bool ReadGivenSetting(const SettingEntry& entry, GivenSetting& given, int& mark, Status& status) {
+bool ReadGivenSetting(const SettingEntry& entry, GivenSetting& given, Tolvex& record, int& mark,
+                      Status& status) {
   given = GivenSetting{};
   given.Active = true;
   mark = 0;
-  if (entry.Convention != 'H') return ReadTripletSource(entry, given, status);
+  if (entry.Convention != 'H') return ReadTripletSource(entry, given, record, status);
   OperationGroup named;
   // Closed again and sorted below: the order the reading leaves does not count.
   const int result = ReadExtendedHallSymbol(entry.SymbolText, named, status, ClosureOrder::Any);
@@ -49,7 +51,7 @@ bool ReadGivenSetting(const SettingEntry& entry, GivenSetting& given, int& mark,
     mark = result;
     return false;
   }
-  return DescribeGivenGroup(named.Operations, given.Described, status);
+  return DescribeGivenGroup(named.Operations, given.Described, record, status);
 }
 
 }  // namespace tolvex

@@ -26,8 +26,10 @@ struct GivenSetting {
 bool IsGivenByOperations(const SettingEntry& entry);
 
 // Reads the operations of the entry, closes them into a group and decides how
-// it is described. False with a message; mark is then the 1-based position
-// in an extended Hall symbol to point at, or 0.
-bool ReadGivenSetting(const SettingEntry& entry, GivenSetting& given, int& mark, Status& status);
+// it is described; in a basis the classification knows, record is left
+// completed (DescribeGivenGroup). False with a message; mark is then the
+// 1-based position in an extended Hall symbol to point at, or 0.
+bool ReadGivenSetting(const SettingEntry& entry, GivenSetting& given, Tolvex& record, int& mark,
+                      Status& status);
 
 }  // namespace tolvex

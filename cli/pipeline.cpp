@@ -132,7 +132,7 @@ void ShowHallSymbolError(const char* hallSymbol, int position, const Status& sta
 bool ReadGiven(RunState& run, int index) {
   int mark = 0;
   const SettingEntry& entry = run.Options.Settings[index];
-  if (ReadGivenSetting(entry, run.Given[index], mark, run.Failure)) return true;
+  if (ReadGivenSetting(entry, run.Given[index], run.Groups[index], mark, run.Failure)) return true;
   if (mark > 0)
     ShowHallSymbolError(entry.SymbolText, mark, run.Failure);
   else
@@ -209,8 +209,6 @@ bool BuildGroup(RunState& run, int index) {
   if (given.Active) {
     entry.TableRow = nullptr;
     if (given.Described.UnnamedBasis) return DescribeUnnamedBasis(run, index);
-    // Described exactly as -Hall describes the group's own Hall symbol.
-    hallSymbol = given.Described.HallSymbol.c_str();
   } else if (entry.Convention != 'H') {
     row = FindSettingRow(entry.SymbolText, entry.Convention, run.Failure);
     if (row == nullptr) {
@@ -223,10 +221,6 @@ bool BuildGroup(RunState& run, int index) {
   }
   entry.TableRow = row;
 
-  ClearTolvex(group);
-  group.TabSgName = row;
-  if (row != nullptr) group.ExpandMode = 1;
-
   const bool shared = SharesSettingA(run, index);
   bool clean = true;
   if (shared) {
@@ -234,7 +228,12 @@ bool BuildGroup(RunState& run, int index) {
     // they are stored instead of a copy.
     group = run.Groups[0];
     run.CleanRows[index] = row;
-  } else {
+  } else if (!given.Active) {
+    // A group given by operations was completed when it was described, as
+    // -Hall completes the group's own Hall symbol.
+    ClearTolvex(group);
+    group.TabSgName = row;
+    if (row != nullptr) group.ExpandMode = 1;
     const int position = ReadHallSymbol(hallSymbol, group, run.Failure);
     if (Failed(run.Failure)) {
       ShowHallSymbolError(hallSymbol, position, run.Failure);
@@ -442,6 +441,7 @@ void LoadUnitCell(const RunOptions& options, UnitCell& cell) {
 
 bool ProcessSetting(RunState& run, int index) {
   const RunOptions& options = run.Options;
+  EquipRecord(run.Groups[index], run.Storage[index]);
   if (IsGivenByOperations(options.Settings[index])) {
     if (!ReadGiven(run, index)) return false;
     AdoptFileCell(run, index);
@@ -450,7 +450,6 @@ bool ProcessSetting(RunState& run, int index) {
   const bool twoSettings = options.SettingCount == 2 || options.Standard;
   if (twoSettings) std::printf("Setting %c:\n\n", 'A' + index);
 
-  EquipRecord(run.Groups[index], run.Storage[index]);
   if (!BuildGroup(run, index) || !WriteExports(run, index)) return false;
   if (twoSettings) {
     if (!FindReference(run, index)) return false;

@@ -19,13 +19,13 @@ namespace {
 // symbol it rebuilds to; in any other, by the reference setting's Hall
 // symbol and the operator that carries it back into the given basis, which
 // must read back into the group.
-bool ChooseDescription(GivenGroup& given, Status& status) {
-  OwnedRecord owned;
+bool ChooseDescription(GivenGroup& given, Tolvex& record, Status& status) {
   Status trial;
-  if (IsTabulatedForm(given.Group) && StoreAndComplete(given.Group, owned.Group, trial)) {
-    given.HallSymbol = owned.Group.HallSymbol.data();
+  if (IsTabulatedForm(given.Group) && StoreAndComplete(given.Group, record, trial)) {
+    given.HallSymbol = record.HallSymbol.data();
     return true;
   }
+  ClearTolvex(record);
   if (!FindReferenceOfOperations(given.Group, given.Reference, status)) return false;
   if (given.Reference.ReferenceRow == nullptr) {
     RecordSgError(status, "Internal Error: Space Group not found");
@@ -47,7 +47,8 @@ bool ChooseDescription(GivenGroup& given, Status& status) {
 
 }  // namespace
 
-bool DescribeGivenGroup(const std::vector<RTMx>& operations, GivenGroup& given, Status& status) {
+bool DescribeGivenGroup(const std::vector<RTMx>& operations, GivenGroup& given, Tolvex& record,
+                        Status& status) {
   given = GivenGroup{};
   if (!CloseOperationsInAnyOrder(operations, given.Group, status)) return false;
   // In an order that the list given does not decide, so that neither does
@@ -56,7 +57,7 @@ bool DescribeGivenGroup(const std::vector<RTMx>& operations, GivenGroup& given, 
   // its Hall symbol does; an improper operation stored first can leave a
   // rebuilt symbol that does not read back (-P 6, m-3).
   SortOperations(given.Group);
-  return ChooseDescription(given, status);
+  return ChooseDescription(given, record, status);
 }
 
 void StoreUnnamedBasis(const GivenGroup& given, Tolvex& scratch, Tolvex& record, Status& status) {

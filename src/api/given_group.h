@@ -23,10 +23,14 @@ struct GivenGroup {
   OperationsReference Reference;  // filled for an unnamed basis
 };
 
-// Closes the operations into a group and chooses its description. False
-// with a message: operations that generate no space group, or a
-// conventional description that would need translations finer than twelfths.
-bool DescribeGivenGroup(const std::vector<RTMx>& operations, GivenGroup& given, Status& status);
+// Closes the operations into a group and chooses its description. In a
+// basis the classification knows, record (which has storage for the largest
+// group) is left completed: the record the Hall symbol reads into, but
+// built compact, whatever its ExpandMode and LatticeStatus say. False with a
+// message: operations that generate no space group, or a conventional
+// description that would need translations finer than twelfths.
+bool DescribeGivenGroup(const std::vector<RTMx>& operations, GivenGroup& given, Tolvex& record,
+                        Status& status);
 
 // The record of a group in an unnamed basis: its operations as given and the
 // invariants of its reference setting, whose record is completed in scratch.

@@ -152,10 +152,13 @@ const Tolvex* RecordOfGroup(const Group& group, Status& status) {
 }
 
 Group CompleteGroupRecord(std::shared_ptr<detail::GroupRecord> record, Status& status) {
-  Tolvex& group = record->Record;
-  if (CompleteTolvex(group, status) != 0) RequireFailureMessage(status);
+  if (CompleteTolvex(record->Record, status) != 0) RequireFailureMessage(status);
   if (Failed(status)) return Group();
-  if (ComputeSiVectors(group, status) < 0) RequireFailureMessage(status);
+  return FinishGroupRecord(std::move(record), status);
+}
+
+Group FinishGroupRecord(std::shared_ptr<detail::GroupRecord> record, Status& status) {
+  if (ComputeSiVectors(record->Record, status) < 0) RequireFailureMessage(status);
   if (Failed(status)) return Group();
   return detail::GroupAccess::FromRecord(std::move(record));
 }
@@ -190,10 +193,15 @@ Result<Group> GroupOfOperations(const std::vector<RTMx>& operations) {
   return WithoutExceptions([&]() -> Result<Group> {
     Status status;
     GivenGroup given;
-    if (!DescribeGivenGroup(operations, given, status)) return ToError(status);
-    // In a known basis the group is that of its Hall symbol, read as -Hall reads it.
-    if (!given.UnnamedBasis) return BuildGroup(given.HallSymbol.c_str(), nullptr);
     auto record = std::make_shared<detail::GroupRecord>();
+    if (!DescribeGivenGroup(operations, given, record->Record, status)) return ToError(status);
+    // In a known basis the description has completed the record as -Hall
+    // completes the group's Hall symbol.
+    if (!given.UnnamedBasis) {
+      Group value = FinishGroupRecord(std::move(record), status);
+      if (Failed(status)) return ToError(status);
+      return value;
+    }
     detail::GroupRecord scratch;
     StoreUnnamedBasis(given, scratch.Record, record->Record, status);
     if (Failed(status)) return ToError(status);

@@ -50,6 +50,8 @@ const Tolvex* RecordOfGroup(const Group& group, Status& status);
 // Completes a record that holds the generators of a group and computes its
 // seminvariants: the group value, or the failure in status.
 Group CompleteGroupRecord(std::shared_ptr<detail::GroupRecord> record, Status& status);
+// The same for a record that is completed already.
+Group FinishGroupRecord(std::shared_ptr<detail::GroupRecord> record, Status& status);
 
 // Whether the group is given in a basis without named axes.
 bool IsInUnnamedBasis(const Group& group);

@@ -89,8 +89,9 @@ void DescribeInOtherBasis(const TabSgNameRow& row, const RotMx& centringMx, std:
     }
   });
   GivenGroup described;
+  GroupRecord describedRecord;
   step("description", [&](Status& status) {
-    if (DescribeGivenGroup(given.Operations, described, status))
+    if (DescribeGivenGroup(given.Operations, described, describedRecord.Group, status))
       std::fprintf(out, "%s %s\n", described.UnnamedBasis ? "extended" : "Hall",
                    described.HallSymbol.c_str());
   });

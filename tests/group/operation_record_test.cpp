@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <random>
 #include <string>
 
 #include "support/group_record.h"
@@ -26,6 +29,75 @@ TEST(OperationRecord, EveryTableSettingCompletesToItsRow) {
     ASSERT_TRUE(StoreAndComplete(group, record.Group, status)) << status.Message;
     EXPECT_EQ(record.Group.TabSgName, FirstRowWithHallSymbol(row.HallSymbol));
     EXPECT_STREQ(record.Group.HallSymbol.data(), row.HallSymbol);
+  }
+}
+
+// Everything a completed record says once it is built, whichever way it was
+// built: ExpandMode and LatticeStatus only tell how the list was filled.
+void ExpectSameCompletedRecord(const Tolvex& a, const Tolvex& b) {
+  EXPECT_EQ(a.CentricCode, b.CentricCode);
+  EXPECT_EQ(a.CentreOffOrigin, b.CentreOffOrigin);
+  EXPECT_EQ(a.Lattice, b.Lattice);
+  EXPECT_EQ(a.OriginShift, b.OriginShift);
+  EXPECT_EQ(a.OrderFull, b.OrderFull);
+  EXPECT_EQ(a.OrderPoint, b.OrderPoint);
+  EXPECT_EQ(a.XtalSystem, b.XtalSystem);
+  EXPECT_EQ(a.UniqueAxis, b.UniqueAxis);
+  EXPECT_EQ(a.UniqueAxisDirCode, b.UniqueAxisDirCode);
+  EXPECT_EQ(a.AuxInfo, b.AuxInfo);
+  EXPECT_EQ(a.PointGroup, b.PointGroup);
+  EXPECT_EQ(a.GeneratorCount, b.GeneratorCount);
+  EXPECT_EQ(a.GeneratorIndex, b.GeneratorIndex);
+  EXPECT_STREQ(a.HallSymbol.data(), b.HallSymbol.data());
+  EXPECT_EQ(a.TabSgName, b.TabSgName);
+  EXPECT_EQ(a.CentringMx, b.CentringMx);
+  EXPECT_EQ(a.SiVectorCount, b.SiVectorCount);
+  ASSERT_EQ(a.ListSize, b.ListSize);
+  for (int k = 0; k < a.ListSize; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(a.ListSeitzMx[k].R, b.ListSeitzMx[k].R);
+    EXPECT_EQ(a.ListSeitzMx[k].T, b.ListSeitzMx[k].T);
+    const RotMxInfo& infoA = a.ListRotMxInfo[k];
+    const RotMxInfo& infoB = b.ListRotMxInfo[k];
+    EXPECT_EQ(infoA.AxisDirection, infoB.AxisDirection);
+    EXPECT_EQ(infoA.Order, infoB.Order);
+    EXPECT_EQ(infoA.IsInverse, infoB.IsInverse);
+    EXPECT_EQ(infoA.PrincipalAxis, infoB.PrincipalAxis);
+    EXPECT_EQ(infoA.DirCode, infoB.DirCode);
+  }
+}
+
+// The record that a group's operations complete to is the one that the Hall
+// symbol it rebuilds reads into without a table row (as -Hall reads it), so
+// a group given by operations is not built a second time from its symbol.
+// Every setting with its origin where the table has it and shifted, its
+// operations in a random order.
+TEST(OperationRecord, OperationsCompleteToTheRecordOfTheirHallSymbol) {
+  std::mt19937 random(225);
+  const char* shifts[] = {"", " (0 0 1)", " (1 2 3)", " (6 6 6)", " (3 0 -5)"};
+  for (const TabSgNameRow& row : SettingRows()) {
+    for (const char* shift : shifts) {
+      // A symbol that shifts its origin takes no second shift.
+      if (*shift != '\0' && std::strchr(row.HallSymbol, '(') != nullptr) continue;
+      const std::string hall = row.HallSymbol + std::string(shift);
+      SCOPED_TRACE(hall);
+      Status status;
+      OperationGroup table;
+      int mark = 0;
+      ASSERT_TRUE(GroupOfHallSymbol(hall.c_str(), table, mark, status)) << status.Message;
+      std::vector<RTMx> operations = table.Operations;
+      std::shuffle(operations.begin(), operations.end(), random);
+      OperationGroup group;
+      ASSERT_TRUE(CloseOperationsInAnyOrder(operations, group, status)) << status.Message;
+      SortOperations(group);
+      OwnedRecord stored;
+      // Shifted, a few settings need the extended symbol of an unnamed basis.
+      if (!IsTabulatedForm(group) || !StoreAndComplete(group, stored.Group, status)) continue;
+      testing::GroupRecord read;
+      ASSERT_TRUE(testing::BuildCompleted(read, stored.Group.HallSymbol.data(), nullptr, status))
+          << status.Message;
+      ExpectSameCompletedRecord(stored.Group, read.Group);
+    }
   }
 }
 
