@@ -15,18 +15,17 @@ namespace {
 // The operations of a list or a file, with what a file says beside them.
 bool ReadTripletSource(const SettingEntry& entry, GivenSetting& given, Tolvex& record,
                        Status& status) {
-  std::vector<SourceTriplet> triplets;
+  OperationList list;
   if (entry.Convention == 'R') {
     FileContent content = ReadCrystallographicFile(entry.SymbolText, stdin, status);
     if (Failed(status)) return false;
-    triplets = std::move(content.Triplets);
     given.BlockName = content.BlockName;
     given.Names = content.Names;
     given.Cell = content.Cell;
+    list = ReadTriplets(content.Triplets, status);
   } else {
-    triplets = SplitOperationText(entry.SymbolText);
+    list = ReadOperationList(entry.SymbolText, status);
   }
-  const OperationList list = ReadTriplets(triplets, status);
   if (Failed(status)) return false;
   return DescribeGivenGroup(list.Operations, given.Described, record, status);
 }

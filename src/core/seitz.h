@@ -38,6 +38,10 @@ constexpr bool SameRotation(const RotMx& A, const RotMx& B) {
 }
 int RotationTrace(const RotMx& R);
 int RotationDeterminant(const RotMx& R);
+// The order of the proper part (R times det, its determinant of +1 or -1)
+// when some power of it is the identity: 1, 2, 3, 4 or 6; 0 when none is.
+// The entries must be small enough for the square of R in int.
+int ProperPartOrder(const RotMx& R, int det);
 // R v, each component reduced with PositiveRemainder when modulus > 0. Inline,
 // like the products below: they are the inner loops of the closure and of the
 // changes of basis, where the moduli are constants the compiler divides by.

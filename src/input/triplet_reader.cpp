@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/integer_lattice.h"
 #include "input/text_scan.h"
 
 namespace tolvex {
@@ -24,8 +23,6 @@ constexpr long long MaxCoefficient = 100;
 // A decimal translation stands for the multiple of 1/12 it is this close to
 // (0.3333 for 1/3, 0.8333 for 5/6).
 constexpr double DecimalTolerance = 1e-4;
-// Every crystallographic rotation returns to the identity after at most six steps.
-constexpr int MaxRotationOrder = 6;
 
 const char* const AxisNames = "xyz";
 
@@ -240,33 +237,15 @@ class CoordinateReader {
   std::string problem_;
 };
 
-// True when some power up to the sixth is the identity: the rotation has one
-// of the crystallographic orders 1, 2, 3, 4 or 6 (no integer matrix of order 5 exists).
-bool HasCrystallographicOrder(const RotMx& R) {
-  WideMx base{};
-  WideMx identity{};
-  for (std::size_t i = 0; i < 9; ++i) {
-    base[i] = R[i];
-    identity[i] = IdentityRotMx[i];
-  }
-  WideMx power = base;
-  for (int order = 1; order <= MaxRotationOrder; ++order) {
-    if (power == identity) return true;
-    power = WideProduct(power, base);
-  }
-  return false;
-}
-
-std::string Subject(const SourceTriplet& triplet, std::string_view text) {
+std::string Subject(int line, std::string_view text) {
   std::string subject = "Error: Operation \"" + std::string(text) + "\"";
-  if (triplet.Line > 0) subject += " (line " + std::to_string(triplet.Line) + ")";
+  if (line > 0) subject += " (line " + std::to_string(line) + ")";
   return subject + ": ";
 }
 
-}  // namespace
-
-std::optional<RTMx> ReadTriplet(const SourceTriplet& triplet, Status& status) {
-  const std::string_view text = Unquoted(triplet.Text);
+// ReadTriplet of the text as written on the line.
+std::optional<RTMx> ReadTripletText(std::string_view written, int line, Status& status) {
+  const std::string_view text = Unquoted(written);
   std::array<std::string_view, 3> parts;
   std::size_t count = 0;
   std::size_t start = 0;
@@ -277,7 +256,7 @@ std::optional<RTMx> ReadTriplet(const SourceTriplet& triplet, Status& status) {
     start = i + 1;
   }
   if (count != parts.size()) {
-    RecordSgError(status, Subject(triplet, text) +
+    RecordSgError(status, Subject(line, text) +
                               "expected three coordinates separated by commas, found " +
                               std::to_string(count));
     return std::nullopt;
@@ -287,7 +266,7 @@ std::optional<RTMx> ReadTriplet(const SourceTriplet& triplet, Status& status) {
     CoordinateReader reader(parts[row], static_cast<int>(row) + 1);
     const std::optional<Coordinate> coordinate = reader.Read();
     if (!coordinate) {
-      RecordSgError(status, Subject(triplet, text) + reader.Problem());
+      RecordSgError(status, Subject(line, text) + reader.Problem());
       return std::nullopt;
     }
     for (std::size_t column = 0; column < 3; ++column)
@@ -296,46 +275,70 @@ std::optional<RTMx> ReadTriplet(const SourceTriplet& triplet, Status& status) {
   }
   const int determinant = RotationDeterminant(result.R);
   if (determinant != 1 && determinant != -1) {
-    RecordSgError(status, Subject(triplet, text) + "the rotation part has determinant " +
+    RecordSgError(status, Subject(line, text) + "the rotation part has determinant " +
                               std::to_string(determinant) + ", not +1 or -1");
     return std::nullopt;
   }
-  if (!HasCrystallographicOrder(result.R)) {
+  // No integer matrix is of order 5: some power up to the sixth of one of
+  // order 1, 2, 3, 4 or 6 is the identity.
+  if (ProperPartOrder(result.R, determinant) == 0) {
     RecordSgError(status,
-                  Subject(triplet, text) +
+                  Subject(line, text) +
                       "the rotation part is of no crystallographic order (1, 2, 3, 4 or 6)");
     return std::nullopt;
   }
   return result;
 }
 
-std::vector<SourceTriplet> SplitOperationText(std::string_view text) {
+// Calls visit(item, line) for each item of a list split at ';' and line
+// ends, blank items dropped; line is 0 when the text has one line only.
+template <typename Visit>
+void ForEachItem(std::string_view text, const Visit& visit) {
   const std::string_view trimmed = TrimWhiteSpace(text);
   const bool manyLines = std::any_of(trimmed.begin(), trimmed.end(),
                                      [](char c) { return c == '\r' || c == '\n'; });
-  // Room for every item at once: a list may hold hundreds, and a vector that
-  // grows by doubling touches twice the memory.
-  std::vector<SourceTriplet> items;
-  items.reserve(1 + static_cast<std::size_t>(std::count_if(
-                        text.begin(), text.end(), [](char c) { return c == ';' || c == '\n' || c == '\r'; })));
   int line = 1;
   std::size_t start = 0;
   for (std::size_t i = 0; i <= text.size(); ++i) {
     const bool lineEnd = i < text.size() && (text[i] == '\n' || text[i] == '\r');
     if (i < text.size() && text[i] != ';' && !lineEnd) continue;
     const std::string_view item = TrimWhiteSpace(text.substr(start, i - start));
-    if (!item.empty()) items.push_back({std::string(item), manyLines ? line : 0});
+    if (!item.empty() && !visit(item, manyLines ? line : 0)) return;
     // A CR LF pair ends one line.
     if (lineEnd && !(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) ++line;
     start = i + 1;
   }
+}
+
+// Room for every item at once: a list may hold hundreds, and a vector that
+// grows by doubling touches twice the memory.
+std::size_t MostItems(std::string_view text) {
+  return 1 + static_cast<std::size_t>(std::count_if(
+                 text.begin(), text.end(), [](char c) { return c == ';' || c == '\n' || c == '\r'; }));
+}
+
+const char* const EmptyListMessage = "Error: The list of operations is empty";
+
+}  // namespace
+
+std::optional<RTMx> ReadTriplet(const SourceTriplet& triplet, Status& status) {
+  return ReadTripletText(triplet.Text, triplet.Line, status);
+}
+
+std::vector<SourceTriplet> SplitOperationText(std::string_view text) {
+  std::vector<SourceTriplet> items;
+  items.reserve(MostItems(text));
+  ForEachItem(text, [&items](std::string_view item, int line) {
+    items.push_back({std::string(item), line});
+    return true;
+  });
   return items;
 }
 
 OperationList ReadTriplets(const std::vector<SourceTriplet>& triplets, Status& status) {
   OperationList list;
   if (triplets.empty()) {
-    RecordSgError(status, "Error: The list of operations is empty");
+    RecordSgError(status, EmptyListMessage);
     return list;
   }
   list.Operations.reserve(triplets.size());
@@ -348,7 +351,19 @@ OperationList ReadTriplets(const std::vector<SourceTriplet>& triplets, Status& s
 }
 
 OperationList ReadOperationList(std::string_view text, Status& status) {
-  return ReadTriplets(SplitOperationText(text), status);
+  // Read where the items stand, without a copy of each.
+  OperationList list;
+  list.Operations.reserve(MostItems(text));
+  bool failed = false;
+  ForEachItem(text, [&](std::string_view item, int line) {
+    const std::optional<RTMx> operation = ReadTripletText(item, line, status);
+    if (operation) list.Operations.push_back(*operation);
+    failed = !operation;
+    return operation.has_value();
+  });
+  if (failed) return OperationList{};
+  if (list.Operations.empty()) RecordSgError(status, EmptyListMessage);
+  return list;
 }
 
 }  // namespace tolvex
