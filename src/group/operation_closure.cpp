@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "group/full_group.h"
 #include "group/tolvex.h"
 
 namespace tolvex {
@@ -354,14 +355,31 @@ bool SameOperations(const OperationGroup& a, const OperationGroup& b) {
   return true;
 }
 
-bool ListsOnlyTheGroup(const std::vector<RTMx>& list, const OperationGroup& group) {
-  Tally tally = TallyOf(group.Operations);
-  for (const RTMx& M : list) {
-    const int position = FindOperation(tally.Index, tally.Distinct, Reduced(M)).Position;
-    if (position < 0) return false;
-    tally.Count[static_cast<std::size_t>(position)] = 0;
+bool ListsOnlyTheGroup(const Tolvex& record, const OperationGroup& group) {
+  // The operations of a closed group are reduced and each there once: they
+  // are indexed where they stand, without a copy. Each one met is struck off.
+  const std::vector<RTMx>& operations = group.Operations;
+  const int size = static_cast<int>(operations.size());
+  OperationIndex index = EmptyOperationIndex(size);
+  std::vector<bool> met(operations.size(), false);
+  int unmet = 0;
+  for (int k = 0; k < size; ++k) {
+    const IndexPlace place = FindOperation(index, operations, operations[static_cast<std::size_t>(k)]);
+    if (place.Position >= 0) continue;
+    AddOperation(index, place, k);
+    ++unmet;
   }
-  return std::all_of(tally.Count.begin(), tally.Count.end(), [](int n) { return n == 0; });
+  const bool inside = ForEachFullGroupOperation(record, [&](const RTMx& op, const FullGroupPosition&) {
+    // The full group's translations come reduced.
+    const int position = FindOperation(index, operations, op).Position;
+    if (position < 0) return false;
+    if (!met[static_cast<std::size_t>(position)]) {
+      met[static_cast<std::size_t>(position)] = true;
+      --unmet;
+    }
+    return true;
+  });
+  return inside && unmet == 0;
 }
 
 void SortOperations(OperationGroup& group) {

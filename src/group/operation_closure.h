@@ -9,6 +9,8 @@
 
 namespace tolvex {
 
+struct Tolvex;
+
 // Every operation of a space group once, modulo the unit translations of the
 // basis it is written in: integer rotation parts, translations in twelfths
 // reduced into 0..11. The identity comes first; the pure translations among
@@ -61,9 +63,10 @@ bool ContainsOperation(const OperationGroup& group, const RTMx& operation);
 // Whether both hold the same operations, in any order.
 bool SameOperations(const OperationGroup& a, const OperationGroup& b);
 
-// Whether the list holds every operation of the group and no other, each as
-// often as it likes; translations are compared reduced into the cell.
-bool ListsOnlyTheGroup(const std::vector<RTMx>& list, const OperationGroup& group);
+// Whether the full group of the record (ForEachFullGroupOperation) holds
+// every operation of the group, which a closure formed, and no other, each
+// as often as it likes; translations are compared reduced into the cell.
+bool ListsOnlyTheGroup(const Tolvex& record, const OperationGroup& group);
 
 // Puts the operations in order: the pure translations first, then the
 // proper operations and then the improper ones, each by rotation part and

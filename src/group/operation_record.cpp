@@ -21,24 +21,24 @@ bool IsCentringOf(const std::vector<Vec3>& vectors, const LatticeTr& lattice) {
   });
 }
 
-// Every operation of the full group of a Hall symbol, its origin shift
-// applied: parsed compact, as a table row is, then expanded over the
-// centring translations and an implied inversion.
-bool ReadHallOperations(const char* hall, std::vector<RTMx>& operations, int& mark,
-                        Status& status) {
-  OwnedRecord owned;
-  Tolvex& record = owned.Group;
+// The group of a Hall symbol in compact form, its origin shift applied:
+// parsed as a table row is. mark is the parser's result.
+bool ReadCompactHallSymbol(const char* hall, Tolvex& record, int& mark, Status& status) {
   record.ExpandMode = 1;
   mark = ReadHallSymbol(hall, record, status);
-  if (Failed(status) || ShiftOrigin(record, status) < 0) return false;
-  operations.reserve(operations.size() + static_cast<std::size_t>(record.Lattice->VectorCount *
-                                                                  InversionFlagCount(record) *
-                                                                  record.ListSize));
+  return !Failed(status) && ShiftOrigin(record, status) >= 0;
+}
+
+// Every operation of the full group behind a compact record.
+std::vector<RTMx> FullGroupOperations(const Tolvex& record) {
+  std::vector<RTMx> operations;
+  operations.reserve(static_cast<std::size_t>(record.Lattice->VectorCount *
+                                              InversionFlagCount(record) * record.ListSize));
   ForEachFullGroupOperation(record, [&operations](const RTMx& op, const FullGroupPosition&) {
     operations.push_back(op);
     return true;
   });
-  return true;
+  return operations;
 }
 
 }  // namespace
@@ -95,26 +95,26 @@ bool StoreAndComplete(const OperationGroup& group, Tolvex& record, Status& statu
 
 bool CompareWithHallSymbol(const char* hall, const OperationGroup& group, bool& same,
                            Status& status) {
-  std::vector<RTMx> operations;
+  OwnedRecord named;
   int mark = 0;
-  if (!ReadHallOperations(hall, operations, mark, status)) return false;
+  if (!ReadCompactHallSymbol(hall, named.Group, mark, status)) return false;
   // A symbol that lists exactly the operations of the group generates no
   // more: the group is closed, and its rotations passed every test of the
   // closure when it was formed. Only a symbol that lists others needs the
   // closure, in whatever order, since only which operations it holds counts.
-  same = ListsOnlyTheGroup(operations, group);
+  same = ListsOnlyTheGroup(named.Group, group);
   if (same) return true;
-  OperationGroup named;
-  if (!CloseOperationsInAnyOrder(operations, named, status)) return false;
-  same = SameOperations(named, group);
+  OperationGroup closed;
+  if (!CloseOperationsInAnyOrder(FullGroupOperations(named.Group), closed, status)) return false;
+  same = SameOperations(closed, group);
   return true;
 }
 
 bool GroupOfHallSymbol(const char* hall, OperationGroup& group, int& mark, Status& status,
                        ClosureOrder order) {
-  std::vector<RTMx> operations;
-  return ReadHallOperations(hall, operations, mark, status) &&
-         CloseOperations(operations, group, status, order);
+  OwnedRecord named;
+  return ReadCompactHallSymbol(hall, named.Group, mark, status) &&
+         CloseOperations(FullGroupOperations(named.Group), group, status, order);
 }
 
 }  // namespace tolvex
