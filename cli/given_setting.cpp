@@ -2,6 +2,7 @@
 // extended Hall symbol): the group they generate and how it is to be described.
 #include "cli/given_setting.h"
 
+#include <utility>
 #include <vector>
 
 #include "basis/extended_hall_reader.h"
@@ -27,7 +28,7 @@ bool ReadTripletSource(const SettingEntry& entry, GivenSetting& given, Tolvex& r
     list = ReadOperationList(entry.SymbolText, status);
   }
   if (Failed(status)) return false;
-  return DescribeGivenGroup(list.Operations, given.Described, record, status);
+  return DescribeGivenGroup(std::move(list.Operations), given.Described, record, status);
 }
 
 }  // namespace
@@ -50,7 +51,7 @@ bool ReadGivenSetting(const SettingEntry& entry, GivenSetting& given, Tolvex& re
     mark = result;
     return false;
   }
-  return DescribeGivenGroup(named.Operations, given.Described, record, status);
+  return DescribeGivenGroup(std::move(named.Operations), given.Described, record, status);
 }
 
 }  // namespace tolvex

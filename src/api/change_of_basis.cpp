@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "api/engine_status.h"
@@ -96,7 +97,7 @@ Result<Group> apply(const ChangeOfBasis& change, const Group& group) {
       OperationGroup carried;
       given.Operations.assign(source->ListSeitzMx, source->ListSeitzMx + source->ListSize);
       if (!ChangeOperationsBasis(given, CBMx, InvCBMx, carried, status)) return ToError(status);
-      return GroupOfOperations(carried.Operations);
+      return GroupOfOperations(std::move(carried.Operations));
     }
     auto record = std::make_shared<detail::GroupRecord>();
     if (ChangeGroupBasis(*source, CBMx, InvCBMx, record->Record, status) != 0)

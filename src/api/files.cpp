@@ -2,6 +2,8 @@
 // file, with the cell and the names the file gives beside them.
 #include "tolvex/files.h"
 
+#include <utility>
+
 #include "api/engine_status.h"
 #include "api/file_names.h"
 #include "api/group_record.h"
@@ -16,9 +18,9 @@ namespace {
 
 Result<FileGroup> GroupOfContent(const FileContent& content, Status& status) {
   if (Failed(status)) return ToError(status);
-  const OperationList list = ReadTriplets(content.Triplets, status);
+  OperationList list = ReadTriplets(content.Triplets, status);
   if (Failed(status)) return ToError(status);
-  Result<Group> group = GroupOfOperations(list.Operations);
+  Result<Group> group = GroupOfOperations(std::move(list.Operations));
   if (!group) return group.error();
   FileGroup file;
   file.group = std::move(group).value();

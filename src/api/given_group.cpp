@@ -47,10 +47,13 @@ bool ChooseDescription(GivenGroup& given, Tolvex& record, Status& status) {
 
 }  // namespace
 
-bool DescribeGivenGroup(const std::vector<RTMx>& operations, GivenGroup& given, Tolvex& record,
+bool DescribeGivenGroup(std::vector<RTMx> operations, GivenGroup& given, Tolvex& record,
                         Status& status) {
   given = GivenGroup{};
   if (!CloseOperationsInAnyOrder(operations, given.Group, status)) return false;
+  // The list given gives its room back: a list of the largest group takes
+  // pages that the description needs as much again.
+  std::vector<RTMx>().swap(operations);
   // In an order that the list given does not decide, so that neither does
   // the description. Stored in this order, a centrosymmetric group in a known
   // basis keeps its proper operations and their inversion partners apart as

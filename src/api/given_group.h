@@ -29,7 +29,7 @@ struct GivenGroup {
 // built compact, whatever its ExpandMode and LatticeStatus say. False with a
 // message: operations that generate no space group, or a conventional
 // description that would need translations finer than twelfths.
-bool DescribeGivenGroup(const std::vector<RTMx>& operations, GivenGroup& given, Tolvex& record,
+bool DescribeGivenGroup(std::vector<RTMx> operations, GivenGroup& given, Tolvex& record,
                         Status& status);
 
 // The record of a group in an unnamed basis: its operations as given and the

@@ -189,12 +189,13 @@ bool IsInUnnamedBasis(const Group& group) {
 
 bool has_named_axes(const Group& group) { return !IsInUnnamedBasis(group); }
 
-Result<Group> GroupOfOperations(const std::vector<RTMx>& operations) {
+Result<Group> GroupOfOperations(std::vector<RTMx> operations) {
   return WithoutExceptions([&]() -> Result<Group> {
     Status status;
     GivenGroup given;
     auto record = std::make_shared<detail::GroupRecord>();
-    if (!DescribeGivenGroup(operations, given, record->Record, status)) return ToError(status);
+    if (!DescribeGivenGroup(std::move(operations), given, record->Record, status))
+      return ToError(status);
     // In a known basis the description has completed the record as -Hall
     // completes the group's Hall symbol.
     if (!given.UnnamedBasis) {
@@ -219,7 +220,7 @@ Result<Group> find_group_from_hall(std::string_view hallSymbol) {
     OperationGroup named;
     const int position = ReadExtendedHallSymbol(text.c_str(), named, status);
     if (Failed(status)) return ToError(status, position);
-    return GroupOfOperations(named.Operations);
+    return GroupOfOperations(std::move(named.Operations));
   });
 }
 
@@ -227,15 +228,15 @@ Result<Group> find_group_from_operations(const std::vector<Operation>& operation
   std::vector<RTMx> matrices;
   for (const Operation& op : operations)
     matrices.push_back(RTMx{op.rotation(), op.wrapped().translation()});
-  return GroupOfOperations(matrices);
+  return GroupOfOperations(std::move(matrices));
 }
 
 Result<Group> find_group_from_triplets(std::string_view triplets) {
   return WithoutExceptions([&]() -> Result<Group> {
     Status status;
-    const OperationList list = ReadOperationList(triplets, status);
+    OperationList list = ReadOperationList(triplets, status);
     if (Failed(status)) return ToError(status);
-    return GroupOfOperations(list.Operations);
+    return GroupOfOperations(std::move(list.Operations));
   });
 }
 

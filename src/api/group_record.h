@@ -58,6 +58,6 @@ bool IsInUnnamedBasis(const Group& group);
 
 // The group that the operations generate, in whatever basis they are given,
 // described as the command line describes it.
-Result<Group> GroupOfOperations(const std::vector<RTMx>& operations);
+Result<Group> GroupOfOperations(std::vector<RTMx> operations);
 
 }  // namespace tolvex

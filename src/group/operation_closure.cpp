@@ -133,6 +133,7 @@ bool OrderKeys(const std::vector<RTMx>& ops, std::vector<std::uint64_t>& keys) {
   if (largest > MaxKeyedEntry) return false;
   const std::uint64_t base = 2 * static_cast<std::uint64_t>(largest) + 1;
   keys.clear();
+  keys.reserve(ops.size());
   for (std::size_t k = 0; k < ops.size(); ++k) {
     const RTMx& M = ops[k];
     std::uint64_t key = static_cast<std::uint64_t>(Rank(M));
@@ -315,13 +316,6 @@ bool CloseOperationsInAnyOrder(const std::vector<RTMx>& operations, OperationGro
 }
 
 std::vector<RTMx> GeneratorsOf(const OperationGroup& group) {
-  std::vector<RTMx> candidates;
-  const RTMx inversion{InversionRotMx, {0, 0, 0}};
-  for (const RTMx& M : group.Operations)
-    if (IsIdentity(M.R)) candidates.push_back(M);
-  if (ContainsOperation(group, inversion)) candidates.push_back(inversion);
-  candidates.insert(candidates.end(), group.Operations.begin(), group.Operations.end());
-
   // The closure of a subgroup of a group stays within it: nothing can fail.
   // Once it is as large as the group it is the group, and every candidate
   // left is known.
@@ -329,10 +323,16 @@ std::vector<RTMx> GeneratorsOf(const OperationGroup& group) {
   ClosureState state = EmptyClosure(generated);
   Status unused;
   AdmitIdentity(state, unused);
-  for (const RTMx& M : candidates) {
-    if (generated.Operations.size() >= group.Operations.size()) break;
-    if (!IsKnown(state, M)) Extend(state, M, unused);
-  }
+  auto consider = [&](const RTMx& M) {
+    if (generated.Operations.size() < group.Operations.size() && !IsKnown(state, M))
+      Extend(state, M, unused);
+  };
+  // The candidates in turn: the pure translations, the inversion, then every operation.
+  for (const RTMx& M : group.Operations)
+    if (IsIdentity(M.R)) consider(M);
+  const RTMx inversion{InversionRotMx, {0, 0, 0}};
+  if (ContainsOperation(group, inversion)) consider(inversion);
+  for (const RTMx& M : group.Operations) consider(M);
   return state.Generators;
 }
 
@@ -388,8 +388,22 @@ void SortOperations(OperationGroup& group) {
   // The position takes the lowest byte of a key.
   if (ops.size() <= 256 && OrderKeys(ops, keys)) {
     std::sort(keys.begin(), keys.end());
-    const std::vector<RTMx> unsorted = ops;
-    for (std::size_t k = 0; k < ops.size(); ++k) ops[k] = unsorted[keys[k] % 256];
+    // Position k takes the operation at keys[k] % 256; following each cycle
+    // of that permutation moves every operation once, without a copy of the list.
+    std::vector<bool> placed(ops.size(), false);
+    for (std::size_t start = 0; start < ops.size(); ++start) {
+      if (placed[start]) continue;
+      const RTMx first = ops[start];
+      std::size_t k = start;
+      for (;;) {
+        placed[k] = true;
+        const std::size_t from = keys[k] % 256;
+        if (from == start) break;
+        ops[k] = ops[from];
+        k = from;
+      }
+      ops[k] = first;
+    }
     return;
   }
   std::sort(ops.begin(), ops.end(), [](const RTMx& a, const RTMx& b) {
