@@ -315,27 +315,6 @@ bool CloseOperationsInAnyOrder(const std::vector<RTMx>& operations, OperationGro
   return CloseOperations(operations, group, status);
 }
 
-std::vector<RTMx> GeneratorsOf(const OperationGroup& group) {
-  // The closure of a subgroup of a group stays within it: nothing can fail.
-  // Once it is as large as the group it is the group, and every candidate
-  // left is known.
-  OperationGroup generated;
-  ClosureState state = EmptyClosure(generated);
-  Status unused;
-  AdmitIdentity(state, unused);
-  auto consider = [&](const RTMx& M) {
-    if (generated.Operations.size() < group.Operations.size() && !IsKnown(state, M))
-      Extend(state, M, unused);
-  };
-  // The candidates in turn: the pure translations, the inversion, then every operation.
-  for (const RTMx& M : group.Operations)
-    if (IsIdentity(M.R)) consider(M);
-  const RTMx inversion{InversionRotMx, {0, 0, 0}};
-  if (ContainsOperation(group, inversion)) consider(inversion);
-  for (const RTMx& M : group.Operations) consider(M);
-  return state.Generators;
-}
-
 bool ContainsOperation(const OperationGroup& group, const RTMx& operation) {
   const RTMx M = Reduced(operation);
   return std::find_if(group.Operations.begin(), group.Operations.end(), [&M](const RTMx& S) {

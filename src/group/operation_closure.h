@@ -52,12 +52,7 @@ inline bool CloseOperations(const std::vector<RTMx>& operations, OperationGroup&
                                     : CloseOperations(operations, group, status);
 }
 
-// A small set of operations that generates the group: the pure translations
-// first, then the inversion at the origin when the group holds it, then
-// whatever else is needed, each taken only when the ones before do not
-// generate it.
-std::vector<RTMx> GeneratorsOf(const OperationGroup& group);
-
+// Whether the group holds the operation, its translation reduced into the cell.
 bool ContainsOperation(const OperationGroup& group, const RTMx& operation);
 
 // Whether both hold the same operations, in any order.

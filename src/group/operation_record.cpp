@@ -71,14 +71,33 @@ bool IsTabulatedForm(const OperationGroup& group) {
 bool StoreOperations(const OperationGroup& group, Tolvex& record, Status& status) {
   ClearTolvex(record);
   record.ExpandMode = 1;
-  // The identity first, which a group of P 1 has as its only operation.
-  std::vector<RTMx> generators = {RTMx{IdentityRotMx, {0, 0, 0}}};
-  const std::vector<RTMx> others = GeneratorsOf(group);
-  generators.insert(generators.end(), others.begin(), others.end());
-  for (const RTMx& S : generators) {
-    if (ExpandSeitzMx(record, S, status) != 0) return false;
-    if (record.LatticeStatus == -1 && ExpandLatticeTr(record, *record.Lattice, status) != 0)
-      return false;
+  // The pure translations of a closed group are its centring vectors.
+  const std::vector<Vec3> centring = CentringVectors(group);
+  const auto lattice = std::find_if(
+      LatticeTrTable.begin(), LatticeTrTable.end(),
+      [&centring](const LatticeTr& candidate) { return IsCentringOf(centring, candidate); });
+  if (lattice == LatticeTrTable.end()) {
+    RecordSgError(status, "Error: Illegal lattice translation");
+    return false;
+  }
+  record.Lattice = &*lattice;
+  // An inversion at the origin is implied, as a Hall symbol's minus sign
+  // implies it; one elsewhere is stored with the other operations.
+  bool inversion = false;
+  for (const RTMx& S : group.Operations) {
+    if (!SameRotation(S.R, InversionRotMx)) continue;
+    inversion = true;
+    if (S.T == Vec3{0, 0, 0}) record.CentricCode = -1;
+  }
+  if (inversion && record.CentricCode == 0) record.CentreOffOrigin = 1;
+  // Operations with the same rotation part differ by a pure translation of
+  // the group, a centring vector: one of them stands for all. The identity
+  // comes first, as in every record.
+  if (StoreSeitzMx(record, RTMx{IdentityRotMx, {0, 0, 0}}, status) < 0) return false;
+  for (const RTMx& S : group.Operations) {
+    if (SameRotation(S.R, IdentityRotMx)) continue;
+    if (record.CentricCode == -1 && RotationDeterminant(S.R) < 0) continue;
+    if (StoreSeitzMx(record, S, status) < 0) return false;
   }
   return true;
 }

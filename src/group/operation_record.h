@@ -27,9 +27,11 @@ struct OwnedRecord {
 // the centring vectors are those of one of P A B C I R S T F.
 bool IsTabulatedForm(const OperationGroup& group);
 
-// Fills the reset record with the group in compact form, as for a table
-// row's Hall symbol (ExpandMode 1): its generators in the order of a Hall
-// symbol, centring first, then the inversion. False with a message.
+// Fills the record with the group, which a closure formed, in compact form
+// as for a table row's Hall symbol (ExpandMode 1): its centring, an implied
+// inversion at the origin, and one operation for each rotation part. False
+// with a message: pure translations that are no tabulated centring, or a
+// rotation outside the table.
 bool StoreOperations(const OperationGroup& group, Tolvex& record, Status& status);
 
 // StoreOperations, then the completion (crystal system, generators, Hall

@@ -1,6 +1,6 @@
 // The closure coset by coset against the closure in order, on every table
-// setting in random bases and orders: the same group, generators, failures
-// and readings of extended Hall symbols.
+// setting in random bases and orders: the same group, failures and readings
+// of extended Hall symbols.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,28 +17,6 @@
 
 namespace tolvex {
 namespace {
-
-bool SameOperation(const RTMx& a, const RTMx& b) { return a.R == b.R && a.T == b.T; }
-
-// The generators as their description asks for them, each candidate tested
-// against the closure in order of the ones taken before it.
-std::vector<RTMx> GeneratorsByDescription(const OperationGroup& group) {
-  std::vector<RTMx> candidates;
-  for (const RTMx& M : group.Operations)
-    if (M.R == IdentityRotMx) candidates.push_back(M);
-  const RTMx inversion{InversionRotMx, {0, 0, 0}};
-  if (ContainsOperation(group, inversion)) candidates.push_back(inversion);
-  candidates.insert(candidates.end(), group.Operations.begin(), group.Operations.end());
-  std::vector<RTMx> taken;
-  OperationGroup generated{{RTMx{IdentityRotMx, {0, 0, 0}}}};
-  for (const RTMx& M : candidates) {
-    if (ContainsOperation(generated, M)) continue;
-    taken.push_back(M);
-    Status status;
-    EXPECT_TRUE(CloseOperations(taken, generated, status)) << status.Message;
-  }
-  return taken;
-}
 
 // Both closures of the list: the same verdict, the same message on failure
 // and the same operations on success.
@@ -88,11 +66,6 @@ TEST(ClosureByCosets, AgreesWithTheClosureInOrderOnEverySetting) {
     const OperationGroup other = CarriedAndShuffled(rows[anyRow(random)], random);
     mixed.push_back(other.Operations.back());
     ExpectSameClosure(mixed);
-
-    const std::vector<RTMx> generators = GeneratorsOf(carried);
-    const std::vector<RTMx> expected = GeneratorsByDescription(carried);
-    ASSERT_EQ(generators.size(), expected.size());
-    EXPECT_TRUE(std::equal(generators.begin(), generators.end(), expected.begin(), SameOperation));
   }
 }
 
