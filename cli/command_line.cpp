@@ -2,6 +2,7 @@
 // the echo line that repeats the command line.
 #include "cli/command_line.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -170,10 +171,8 @@ void EchoCommandLine(int argc, char** argv, std::FILE* out) {
   for (int i = 0; i < argc; ++i) {
     const char* arg = argv[i];
     std::fputc(' ', out);
-    bool quote = false;
-    if (i > 0)
-      for (const char* c = arg; *c != '\0'; ++c)
-        if (IsWhiteSpace(*c)) quote = true;
+    const bool quote =
+        i > 0 && std::any_of(arg, arg + std::strlen(arg), IsWhiteSpace);
     if (!quote) {
       std::fputs(arg, out);
       continue;

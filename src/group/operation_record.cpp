@@ -3,8 +3,10 @@
 #include "group/operation_record.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/rotation_info.h"
+#include "core/tabulated_rotations.h"
 #include "group/completion.h"
 #include "group/full_group.h"
 #include "group/hall_parser.h"
@@ -39,6 +41,68 @@ std::vector<RTMx> FullGroupOperations(const Tolvex& record) {
     return true;
   });
   return operations;
+}
+
+// What the generators of a Hall symbol tell of its group H against a closed
+// group G, without the closure of the symbol: H lies in G when every
+// generator does. Its pure translations then lie in G's, its centring; when
+// the symbol's lattice is that centring they are exactly these, and H is as
+// large as G when its rotation parts generate as many rotations as G has for
+// each centring vector.
+enum class GeneratorVerdict { Same, Different, Undecided };
+
+GeneratorVerdict CompareGenerators(const char* hall, const OperationGroup& group) {
+  // Read to its generators only, as a candidate basis is read; a symbol
+  // that cannot be read is left to the full reading, which reports it.
+  constexpr int RoomForGenerators = 16;
+  std::array<RTMx, RoomForGenerators> stored;
+  Tolvex named{};
+  named.ListCapacity = RoomForGenerators;
+  named.ListSeitzMx = stored.data();
+  named.ListRotMxInfo = nullptr;
+  ClearTolvex(named);
+  named.ExpandMode = -1;
+  Status reading;
+  ReadHallSymbol(hall, named, reading);
+  if (Failed(reading) || ShiftOrigin(named, reading) < 0) return GeneratorVerdict::Undecided;
+  const std::vector<Vec3> centring = CentringVectors(group);
+  if (!IsCentringOf(centring, *named.Lattice)) return GeneratorVerdict::Undecided;
+
+  std::array<int, RoomForGenerators + 1> generators;
+  int generatorCount = 0;
+  auto take = [&](const RTMx& S) {
+    if (!ContainsOperation(group, S)) return GeneratorVerdict::Different;
+    const int id = TabulatedRotationId(S.R);
+    if (id == NotTabulated) return GeneratorVerdict::Undecided;
+    generators[static_cast<std::size_t>(generatorCount++)] = id;
+    return GeneratorVerdict::Same;
+  };
+  for (int k = 0; k < named.ListSize; ++k) {
+    const GeneratorVerdict verdict = take(named.ListSeitzMx[k]);
+    if (verdict != GeneratorVerdict::Same) return verdict;
+  }
+  if (named.CentricCode == -1) {
+    const GeneratorVerdict verdict = take(RTMx{InversionRotMx, {0, 0, 0}});
+    if (verdict != GeneratorVerdict::Same) return verdict;
+  }
+
+  // The rotations the generators' rotation parts generate, by their numbers.
+  std::array<bool, TabulatedRotationCount> met{};
+  std::array<int, TabulatedRotationCount> rotations;
+  met[IdentityRotationId] = true;
+  rotations[0] = IdentityRotationId;
+  std::size_t rotationCount = 1;
+  for (std::size_t i = 0; i < rotationCount; ++i) {
+    for (int g = 0; g < generatorCount; ++g) {
+      const int product = TabulatedProductId(rotations[i], generators[static_cast<std::size_t>(g)]);
+      if (product == NotTabulated) return GeneratorVerdict::Undecided;
+      if (met[static_cast<std::size_t>(product)]) continue;
+      met[static_cast<std::size_t>(product)] = true;
+      rotations[rotationCount++] = product;
+    }
+  }
+  return rotationCount * centring.size() == group.Operations.size() ? GeneratorVerdict::Same
+                                                                    : GeneratorVerdict::Different;
 }
 
 }  // namespace
@@ -93,9 +157,12 @@ bool StoreOperations(const OperationGroup& group, Tolvex& record, Status& status
   // Operations with the same rotation part differ by a pure translation of
   // the group, a centring vector: one of them stands for all. The identity
   // comes first, as in every record.
+  // A sorted group has them one after another.
   if (StoreSeitzMx(record, RTMx{IdentityRotMx, {0, 0, 0}}, status) < 0) return false;
+  const RotMx* last = &IdentityRotMx;
   for (const RTMx& S : group.Operations) {
-    if (SameRotation(S.R, IdentityRotMx)) continue;
+    if (SameRotation(S.R, *last) || SameRotation(S.R, IdentityRotMx)) continue;
+    last = &S.R;
     if (record.CentricCode == -1 && RotationDeterminant(S.R) < 0) continue;
     if (StoreSeitzMx(record, S, status) < 0) return false;
   }
@@ -114,6 +181,11 @@ bool StoreAndComplete(const OperationGroup& group, Tolvex& record, Status& statu
 
 bool CompareWithHallSymbol(const char* hall, const OperationGroup& group, bool& same,
                            Status& status) {
+  const GeneratorVerdict verdict = CompareGenerators(hall, group);
+  if (verdict != GeneratorVerdict::Undecided) {
+    same = verdict == GeneratorVerdict::Same;
+    return true;
+  }
   OwnedRecord named;
   int mark = 0;
   if (!ReadCompactHallSymbol(hall, named.Group, mark, status)) return false;

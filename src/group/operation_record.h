@@ -43,8 +43,9 @@ bool StoreOperations(const OperationGroup& group, Tolvex& record, Status& status
 bool StoreAndComplete(const OperationGroup& group, Tolvex& record, Status& status);
 
 // Whether the group of the Hall symbol is the given one, which a closure
-// formed: false, with a message, when the symbol cannot be read or its
-// operations generate no group; else true, with same set to the answer.
+// formed: false, with a message, when the symbol cannot be read or, where
+// its generators leave it open, its operations generate no group; else
+// true, with same set to the answer.
 bool CompareWithHallSymbol(const char* hall, const OperationGroup& group, bool& same,
                            Status& status);
 

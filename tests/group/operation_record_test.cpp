@@ -101,6 +101,50 @@ TEST(OperationRecord, OperationsCompleteToTheRecordOfTheirHallSymbol) {
   }
 }
 
+// The group of a Hall symbol, told from its generators where they decide,
+// against its full list of operations: each setting's own symbol, shifted,
+// and another setting's, for the whole group, a subgroup that a few of its
+// operations generate, and a misspelt symbol, which is unreadable.
+TEST(OperationRecord, HallSymbolsCompareWithGroupsAsTheirOperationsDo) {
+  std::mt19937 random(230);
+  const TableRows<TabSgNameRow> rows = SettingRows();
+  std::uniform_int_distribution<std::size_t> anyRow(0, rows.size() - 1);
+  for (const TabSgNameRow& row : rows) {
+    SCOPED_TRACE(row.HallSymbol);
+    Status status;
+    OperationGroup table;
+    int mark = 0;
+    ASSERT_TRUE(GroupOfHallSymbol(row.HallSymbol, table, mark, status)) << status.Message;
+    std::vector<RTMx> operations = table.Operations;
+    std::shuffle(operations.begin(), operations.end(), random);
+    const std::vector<RTMx>& whole = operations;
+    std::uniform_int_distribution<std::size_t> few(1, std::min<std::size_t>(3, operations.size()));
+    const std::vector<RTMx> part(operations.begin(), operations.begin() + few(random));
+    for (const std::vector<RTMx>* list : {&whole, &part}) {
+      OperationGroup group;
+      ASSERT_TRUE(CloseOperationsInAnyOrder(*list, group, status)) << status.Message;
+      SortOperations(group);
+      const std::string shifted =
+          std::strchr(row.HallSymbol, '(') == nullptr ? row.HallSymbol + std::string(" (1 0 3)")
+                                                      : std::string(row.HallSymbol);
+      for (const std::string& hall :
+           {std::string(row.HallSymbol), shifted, std::string(rows[anyRow(random)].HallSymbol)}) {
+        SCOPED_TRACE(hall);
+        OperationGroup named;
+        ASSERT_TRUE(GroupOfHallSymbol(hall.c_str(), named, mark, status)) << status.Message;
+        bool same = !SameOperations(named, group);
+        ASSERT_TRUE(CompareWithHallSymbol(hall.c_str(), group, same, status)) << status.Message;
+        EXPECT_EQ(same, SameOperations(named, group));
+      }
+      bool same = false;
+      Status unreadable;
+      EXPECT_FALSE(CompareWithHallSymbol((row.HallSymbol + std::string(" 7")).c_str(), group,
+                                         same, unreadable));
+      EXPECT_TRUE(Failed(unreadable));
+    }
+  }
+}
+
 // Each rotation below has a row of its own in the table of canonical
 // rotations, but together they fit no setting the classification names.
 TEST(OperationRecord, RotationsOfMixedSettingsAreRefused) {
