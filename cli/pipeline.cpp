@@ -87,28 +87,33 @@ bool NamesRowOfSettingB(const RunOptions& options, const TabSgNameRow& rowA) {
 template <typename Write>
 void WriteRecordText(RunState& run, int index, const Write& write) {
   SharedResults& shared = run.Shared;
-  if (SharesSettingA(run, index) && shared.TextsKept && shared.NextText < shared.Texts.size()) {
-    const KeptText& text = shared.Texts[shared.NextText++];
-    std::fwrite(text.Data.get(), 1, text.Size, stdout);
+  MemoryText& texts = shared.Texts;
+  if (SharesSettingA(run, index) && shared.TextsKept && shared.NextText < shared.TextEnds.size()) {
+    const std::size_t start = shared.NextText == 0 ? 0 : shared.TextEnds[shared.NextText - 1];
+    std::fwrite(texts.Data + start, 1, shared.TextEnds[shared.NextText++] - start, stdout);
     return;
   }
   const bool keep = index == 0 && run.CleanRows[0] != nullptr && shared.TextsKept;
-  char* data = nullptr;
-  std::size_t size = 0;
-  std::FILE* memory = keep ? open_memstream(&data, &size) : nullptr;
-  if (memory == nullptr) {
+  if (keep && texts.Stream == nullptr) texts.Stream = open_memstream(&texts.Data, &texts.Size);
+  if (!keep || texts.Stream == nullptr) {
     if (index == 0) shared.TextsKept = false;
     write(stdout);
     return;
   }
-  write(memory);
-  const bool closed = std::fclose(memory) == 0;
-  KeptText text{std::unique_ptr<char, KeptText::Free>(data), size};
-  std::fwrite(text.Data.get(), 1, text.Size, stdout);
-  if (closed && !Failed(run.Failure))
-    shared.Texts.push_back(std::move(text));
-  else
+  // One stream for all of A's texts, each taken from it when it is written.
+  const std::size_t start = texts.Size;
+  write(texts.Stream);
+  if (std::fflush(texts.Stream) != 0) {
+    // What the stream holds may be short of the text: write it again, anew.
     shared.TextsKept = false;
+    write(stdout);
+    return;
+  }
+  std::fwrite(texts.Data + start, 1, texts.Size - start, stdout);
+  if (Failed(run.Failure))
+    shared.TextsKept = false;
+  else
+    shared.TextEnds.push_back(texts.Size);
 }
 
 void PrintSpaceGroupLine(const TabSgNameRow& row) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -26,13 +27,21 @@ struct GroupStorage {
   std::array<RTMx, MaxGroupOperations> SeitzMx;
 };
 
-// A text written into memory (by open_memstream, whose buffer is freed with free).
-struct KeptText {
-  struct Free {
-    void operator()(char* text) const { std::free(text); }
-  };
-  std::unique_ptr<char, Free> Data;
+// A memory stream (open_memstream) and the buffer it writes into: what was
+// written so far, valid after each flush, until the stream is closed and
+// the buffer freed with it.
+struct MemoryText {
+  char* Data = nullptr;
   std::size_t Size = 0;
+  std::FILE* Stream = nullptr;
+
+  MemoryText() = default;
+  MemoryText(const MemoryText&) = delete;
+  MemoryText& operator=(const MemoryText&) = delete;
+  ~MemoryText() {
+    if (Stream != nullptr) std::fclose(Stream);
+    std::free(Data);
+  }
 };
 
 // What setting A's steps found, for a setting B that repeats them. The
@@ -54,9 +63,11 @@ struct SharedResults {
   RTMx VerifiedInvCBMx{};
   std::array<char, MaxLenHallSymbol + 1> VerifiedHallSymbol{};
   // The texts written of A's record (listing, exports, reflections) in the
-  // order written, while every writer succeeds; B writes them again in turn.
+  // order written, one after another in one stream, while every writer
+  // succeeds; B writes them again in turn.
   bool TextsKept = true;
-  std::vector<KeptText> Texts;
+  MemoryText Texts;
+  std::vector<std::size_t> TextEnds;
   std::size_t NextText = 0;
 };
 
