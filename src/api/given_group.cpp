@@ -20,12 +20,18 @@ namespace {
 // symbol and the operator that carries it back into the given basis, which
 // must read back into the group.
 bool ChooseDescription(GivenGroup& given, Tolvex& record, Status& status) {
+  // The completed record and its Hall symbol are the group's whatever the
+  // order of its operations.
   Status trial;
   if (IsTabulatedForm(given.Group) && StoreAndComplete(given.Group, record, trial)) {
     given.HallSymbol = record.HallSymbol.data();
     return true;
   }
   ClearTolvex(record);
+  // Here the order of the operations shows, in the listing and in the
+  // change of basis found: one that the list given does not decide, so
+  // that neither does the description.
+  SortOperations(given.Group);
   if (!FindReferenceOfOperations(given.Group, given.Reference, status)) return false;
   if (given.Reference.ReferenceRow == nullptr) {
     RecordSgError(status, "Internal Error: Space Group not found");
@@ -54,12 +60,6 @@ bool DescribeGivenGroup(std::vector<RTMx> operations, GivenGroup& given, Tolvex&
   // The list given gives its room back: a list of the largest group takes
   // pages that the description needs as much again.
   std::vector<RTMx>().swap(operations);
-  // In an order that the list given does not decide, so that neither does
-  // the description. Stored in this order, a centrosymmetric group in a known
-  // basis keeps its proper operations and their inversion partners apart as
-  // its Hall symbol does; an improper operation stored first can leave a
-  // rebuilt symbol that does not read back (-P 6, m-3).
-  SortOperations(given.Group);
   return ChooseDescription(given, record, status);
 }
 

@@ -14,7 +14,8 @@
 namespace tolvex {
 
 struct GivenGroup {
-  OperationGroup Group;  // closed, in the basis it was given in
+  // Closed, in the basis it was given in; sorted (SortOperations) in an unnamed basis.
+  OperationGroup Group;
   // In a basis the classification knows, the Hall symbol that rebuilds the
   // group (a table row's when the group is one); otherwise the extended Hall
   // symbol of the reference setting, which reads back into the group.

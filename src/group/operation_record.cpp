@@ -116,16 +116,9 @@ OwnedRecord::OwnedRecord()
 }
 
 bool IsTabulatedForm(const OperationGroup& group) {
-  // A corrupt table row, the only failure the classification records, counts
-  // as no match. Operations with the same rotation part come one after
-  // another in a sorted group: one look-up for each run of them.
-  Status unused;
-  const RotMx* last = nullptr;
-  for (const RTMx& S : group.Operations) {
-    if (last != nullptr && SameRotation(*last, S.R)) continue;
-    if (GetRotMxInfo(S.R, nullptr, unused) == 0) return false;
-    last = &S.R;
-  }
+  // The rows of the table are the numbered rotations.
+  for (const RTMx& S : group.Operations)
+    if (TabulatedRotationId(S.R) == NotTabulated) return false;
   const std::vector<Vec3> centring = CentringVectors(group);
   return std::any_of(
       LatticeTrTable.begin(), LatticeTrTable.end(),
@@ -157,13 +150,17 @@ bool StoreOperations(const OperationGroup& group, Tolvex& record, Status& status
   // Operations with the same rotation part differ by a pure translation of
   // the group, a centring vector: one of them stands for all. The identity
   // comes first, as in every record.
-  // A sorted group has them one after another.
   if (StoreSeitzMx(record, RTMx{IdentityRotMx, {0, 0, 0}}, status) < 0) return false;
-  const RotMx* last = &IdentityRotMx;
+  std::array<bool, TabulatedRotationCount> taken{};
+  taken[IdentityRotationId] = true;
   for (const RTMx& S : group.Operations) {
-    if (SameRotation(S.R, *last) || SameRotation(S.R, IdentityRotMx)) continue;
-    last = &S.R;
-    if (record.CentricCode == -1 && RotationDeterminant(S.R) < 0) continue;
+    const int id = TabulatedRotationId(S.R);
+    if (id != NotTabulated) {
+      if (taken[static_cast<std::size_t>(id)]) continue;
+      taken[static_cast<std::size_t>(id)] = true;
+      if (record.CentricCode == -1 && id >= InversionRotationId) continue;
+    }
+    // A rotation outside the table is refused here with the message.
     if (StoreSeitzMx(record, S, status) < 0) return false;
   }
   return true;

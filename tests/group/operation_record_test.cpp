@@ -71,7 +71,7 @@ void ExpectSameCompletedRecord(const Tolvex& a, const Tolvex& b) {
 // symbol it rebuilds reads into without a table row (as -Hall reads it), so
 // a group given by operations is not built a second time from its symbol.
 // Every setting with its origin where the table has it and shifted, its
-// operations in a random order.
+// operations in a random order and closed in an order of their own.
 TEST(OperationRecord, OperationsCompleteToTheRecordOfTheirHallSymbol) {
   std::mt19937 random(225);
   const char* shifts[] = {"", " (0 0 1)", " (1 2 3)", " (6 6 6)", " (3 0 -5)"};
@@ -89,7 +89,6 @@ TEST(OperationRecord, OperationsCompleteToTheRecordOfTheirHallSymbol) {
       std::shuffle(operations.begin(), operations.end(), random);
       OperationGroup group;
       ASSERT_TRUE(CloseOperationsInAnyOrder(operations, group, status)) << status.Message;
-      SortOperations(group);
       OwnedRecord stored;
       // Shifted, a few settings need the extended symbol of an unnamed basis.
       if (!IsTabulatedForm(group) || !StoreAndComplete(group, stored.Group, status)) continue;
