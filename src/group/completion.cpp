@@ -171,10 +171,16 @@ int PlaceEachPower(Tolvex& group, const RotationIds& ids, int* List_iList, Statu
     const int baseId = ids[static_cast<std::size_t>(base)];
     int powerId = baseId;
     for (int e = 2; e < elementOrder; ++e) {
-      power = SeitzProduct(S, power);
-      powerId = baseId == NotTabulated || powerId == NotTabulated
-                    ? TabulatedRotationId(power.R)
-                    : TabulatedProductId(baseId, powerId);
+      // A product of tabulated rotations takes its matrix from the table.
+      if (baseId == NotTabulated || powerId == NotTabulated) {
+        power = SeitzProduct(S, power);
+        powerId = TabulatedRotationId(power.R);
+      } else {
+        powerId = TabulatedProductId(baseId, powerId);
+        power.T = SeitzProductTranslation(S, power);
+        power.R = powerId == NotTabulated ? RotationProduct(S.R, power.R)
+                                          : TabulatedRotations[static_cast<std::size_t>(powerId)].R;
+      }
       for (int op = first[chainOf(powerId)]; op >= 0; op = next[static_cast<std::size_t>(op)]) {
         if (placed[static_cast<std::size_t>(op)] ||
             !EqualModLatticeById(*group.Lattice, powerId, power, ids[static_cast<std::size_t>(op)],
