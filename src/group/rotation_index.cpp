@@ -6,13 +6,6 @@ namespace tolvex {
 
 namespace {
 
-// The primitive lattice, whose only vector is zero: equal modulo it is equal
-// once reduced into the cell.
-bool IsPrimitive(const LatticeTr& lattice) {
-  const Vec3& zero = lattice.Vectors[0];
-  return lattice.VectorCount == 1 && zero[0] == 0 && zero[1] == 0 && zero[2] == 0;
-}
-
 Vec3 ReducedTranslation(const Vec3& t) {
   return {PositiveRemainder(t[0], STBF), PositiveRemainder(t[1], STBF),
           PositiveRemainder(t[2], STBF)};
@@ -42,20 +35,13 @@ bool IsStoredModLattice(const Tolvex& group, const RotationIndex& index,
 
 bool IsStoredModLattice(const Tolvex& group, const RotationIndex& index,
                         const LatticeTr& lattice, int rotationId, const RTMx& M) {
-  const int first = index.Head[static_cast<std::size_t>(
-      rotationId == NotTabulated ? RotationIndex::OtherRotations : rotationId)];
-  if (rotationId == NotTabulated) {
-    // One chain holds every rotation outside the table: their matrices are compared.
-    for (int k = first; k >= 0; k = index.Next[static_cast<std::size_t>(k)])
-      if (CompareModLattice(lattice, M, group.ListSeitzMx[k]) == 0) return true;
-  } else if (IsPrimitive(lattice)) {
-    // A stored translation outside the cell has code -1 and equals none.
-    const int code = TranslationCode(ReducedTranslation(M.T));
-    for (int k = first; k >= 0; k = index.Next[static_cast<std::size_t>(k)])
-      if (index.Translation[static_cast<std::size_t>(k)] == code) return true;
+  if (rotationId != NotTabulated) {
+    if (IsIndexedModLattice(index, lattice, rotationId, ReducedTranslation(M.T))) return true;
   } else {
-    for (int k = first; k >= 0; k = index.Next[static_cast<std::size_t>(k)])
-      if (EqualModLattice(lattice, M.T, group.ListSeitzMx[k].T)) return true;
+    // One chain holds every rotation outside the table: their matrices are compared.
+    for (int k = index.Head[RotationIndex::OtherRotations]; k >= 0;
+         k = index.Next[static_cast<std::size_t>(k)])
+      if (CompareModLattice(lattice, M, group.ListSeitzMx[k]) == 0) return true;
   }
   for (int k = index.Indexed; k < group.ListSize; ++k)
     if (CompareModLattice(lattice, M, group.ListSeitzMx[k]) == 0) return true;

@@ -83,6 +83,26 @@ inline bool IsStoredExactly(const RotationIndex& index, int id, int code) {
   return false;
 }
 
+// Whether an indexed operation with tabulated rotation number id has a
+// translation equal to t modulo the lattice: what IsStoredModLattice answers
+// for a list indexed to its end. t and the centring vectors lie in the cell,
+// so that each centring vector moves t to one translation code, which the
+// operations of the chain compare; an empty chain needs none.
+inline bool IsIndexedModLattice(const RotationIndex& index, const LatticeTr& lattice, int id,
+                                const Vec3& t) {
+  const int first = index.Head[static_cast<std::size_t>(id)];
+  if (first < 0) return false;
+  for (int v = 0; v < lattice.VectorCount; ++v) {
+    const Vec3& L = lattice.Vectors[v];
+    Vec3 moved{};
+    for (int c = 0; c < 3; ++c) moved[c] = L[c] + t[c] < STBF ? L[c] + t[c] : L[c] + t[c] - STBF;
+    const int code = TranslationCode(moved);
+    for (int k = first; k >= 0; k = index.Next[static_cast<std::size_t>(k)])
+      if (index.Translation[static_cast<std::size_t>(k)] == code) return true;
+  }
+  return false;
+}
+
 // The rotation number of the product of indexed operations a and b
 // (operation a applied after b), NotTabulated when either or the product is
 // not a tabulated rotation.

@@ -93,14 +93,13 @@ int TakeProduct(Tolvex& group, RotationIndex& index, int j, int i, Status& statu
   const int id = i < index.Indexed ? IndexedProductId(index, j, i) : NotTabulated;
   if (id == NotTabulated || id == IdentityRotationId || id == InversionRotationId)
     return TakeCandidate(group, &index, SeitzProduct(A, B), status);
-  const RTMx M{TabulatedRotations[static_cast<std::size_t>(id)].R, SeitzProductTranslation(A, B)};
-  // A full list compares translations exactly.
-  if (group.ExpandMode != 0 || index.Indexed != group.ListSize)
-    return StoreIfNew(group, index, id, M, status);
-  const int code = TranslationCode(M.T);
-  if (IsStoredExactly(index, id, code)) return 0;
-  if (AppendSeitzMx(group, id, M, status) < 0) return -1;
-  IndexAppended(index, id, code);
+  const Vec3 t = SeitzProductTranslation(A, B);
+  const RotMx& R = TabulatedRotations[static_cast<std::size_t>(id)].R;
+  if (index.Indexed != group.ListSize) return StoreIfNew(group, index, id, RTMx{R, t}, status);
+  const LatticeTr& compare = group.ExpandMode != 0 ? *group.Lattice : PrimitiveLattice();
+  if (IsIndexedModLattice(index, compare, id, t)) return 0;
+  if (AppendSeitzMx(group, id, RTMx{R, t}, status) < 0) return -1;
+  IndexAppended(index, id, TranslationCode(t));
   return 0;
 }
 
