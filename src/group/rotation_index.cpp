@@ -17,6 +17,7 @@ void BuildRotationIndex(const Tolvex& group, RotationIndex& index) {
   index.Head.fill(-1);
   index.Indexed = 0;
   index.GroupSize = -1;
+  index.GroupLattice = nullptr;
   index.GeneratorCount = 0;
   UpdateRotationIndex(group, index);
 }
