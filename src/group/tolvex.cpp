@@ -116,11 +116,9 @@ int TakeProduct(Tolvex& group, RotationIndex& index, int j, int i, Status& statu
 // compares with, each -1 when it cannot be told cheaply: a translation
 // outside the cell, a rotation outside the table, two stored operations
 // equal modulo that lattice, or more than MaxGroupOperations operations.
-// A compact list stores no pure translation and no inversion at the origin,
-// and one of them may widen the lattice or set the centre, so that there a
-// product that is an inversion, or a translation outside the lattice, makes
-// it -1 as well: a group that has neither is closed by the list without
-// any change of the lattice or the centre. Any of these makes the closure
+// A compact list never stores a pure translation outside its lattice or the
+// inversion at the origin, so that a group with either is never stored
+// whole, and its order is of no use either. Any of these makes the closure
 // itself fail or run to its end, so -1 only means that the closure cannot
 // take a short cut. The operations are closed under right products with a
 // growing set of generators: a new generator is multiplied onto every
@@ -177,10 +175,12 @@ GeneratedSizes GeneratedGroupSizes(const Tolvex& group, int count, const Rotatio
   // gId, when it is new; false when the closure cannot be told.
   auto admit = [&](int e, const RTMx& g, int gId) {
     const int id = TabulatedProductId(index.RotationId[static_cast<std::size_t>(e)], gId);
-    if (id == NotTabulated || (compact && id == InversionRotationId)) return false;
+    if (id == NotTabulated) return false;
     const Vec3 t = SeitzProductTranslation(found.ListSeitzMx[e], g);
     if (IsIndexedModLattice(index, compare, id, t)) return true;
-    if (compact && id == IdentityRotationId) return false;
+    if (compact && (id == IdentityRotationId ||
+                    (id == InversionRotationId && IsLatticeTranslation(compare, t))))
+      return false;
     if (found.ListSize >= MaxGroupOperations) return false;
     found.ListSeitzMx[found.ListSize++] =
         RTMx{TabulatedRotations[static_cast<std::size_t>(id)].R, t};
@@ -252,8 +252,8 @@ int AdmitPureProducts(Tolvex& group, const RotationIndex& index, int i, int firs
 // product g' y, that coset is G y, whose every member the products g y
 // stored or found, so only the pure ones among the products g x are left.
 // The list then holds no operation outside the table, and none past the
-// index; a compact one holds no pure translation outside the lattice and no
-// inversion either, so that the pure products left change nothing there.
+// index. Each list holds operations that differ modulo that lattice, and the
+// lattice only grows, so that a list as long as the group holds all of it.
 int CloseAfter(Tolvex& group, RotationIndex& index, int i, bool knownGroup, Status& status) {
   const GeneratedSizes sizes = GeneratedGroupSizes(group, group.ListSize, index, knownGroup);
   const int subgroup = sizes.Before == i ? i : 0;
