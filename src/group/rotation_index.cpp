@@ -49,4 +49,14 @@ bool IsStoredModLattice(const Tolvex& group, const RotationIndex& index,
   return false;
 }
 
+bool IndexedDifferModLattice(const Tolvex& group, const RotationIndex& index,
+                             const LatticeTr& lattice, int count) {
+  if (count > index.Indexed) return false;
+  for (int k = 0; k < count; ++k)
+    if (ChainHoldsModLattice(index, index.Next[static_cast<std::size_t>(k)], lattice,
+                             group.ListSeitzMx[k].T))
+      return false;
+  return true;
+}
+
 }  // namespace tolvex

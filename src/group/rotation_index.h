@@ -105,15 +105,8 @@ inline bool IsIndexedModLattice(const RotationIndex& index, const LatticeTr& lat
 // Whether the first count stored operations, all indexed, with tabulated
 // rotations and translations in the cell, differ pairwise modulo the lattice:
 // a list may hold two that a lattice grown since equates.
-inline bool IndexedDifferModLattice(const Tolvex& group, const RotationIndex& index,
-                                    const LatticeTr& lattice, int count) {
-  if (count > index.Indexed) return false;
-  for (int k = 0; k < count; ++k)
-    if (ChainHoldsModLattice(index, index.Next[static_cast<std::size_t>(k)], lattice,
-                             group.ListSeitzMx[k].T))
-      return false;
-  return true;
-}
+bool IndexedDifferModLattice(const Tolvex& group, const RotationIndex& index,
+                             const LatticeTr& lattice, int count);
 
 // The rotation number of the product of indexed operations a and b
 // (operation a applied after b), NotTabulated when either or the product is

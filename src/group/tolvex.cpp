@@ -116,15 +116,15 @@ int TakeProduct(Tolvex& group, RotationIndex& index, int j, int i, Status& statu
 // compares with, each -1 when it cannot be told cheaply: a translation
 // outside the cell, a rotation outside the table, two stored operations
 // equal modulo that lattice, or more than MaxGroupOperations operations.
-// A compact list never stores a pure translation outside its lattice or the
-// inversion at the origin, so that a group with either is never stored
-// whole, and its order is of no use either. Any of these makes the closure
-// itself fail or run to its end, so -1 only means that the closure cannot
-// take a short cut. The operations are closed under right products with a
-// growing set of generators: a new generator is multiplied onto every
-// operation found so far, a new operation by every generator. When the
-// operations before the last are known to be a group, the one whose
-// generators the index holds, the closure starts from that group.
+// The closure of a compact list stores neither a pure translation outside
+// its lattice nor an inversion whose translation is in it, so that a group
+// with either is never stored whole there and its order is told as -1 too.
+// Any of these makes the closure itself fail or run to its end, so -1 only
+// means that the closure cannot take a short cut. The operations are closed
+// under right products with a growing set of generators: a new generator is
+// multiplied onto every operation found so far, a new operation by every
+// generator. When the operations before the last are known to be a group,
+// the one whose generators the index holds, the closure starts from that group.
 struct GeneratedSizes {
   int Before;
   int With;
@@ -194,9 +194,9 @@ GeneratedSizes GeneratedGroupSizes(const Tolvex& group, int count, const Rotatio
     if (generatorCount == RotationIndex::MaxGenerators) return sizes;
     generatorIds[static_cast<std::size_t>(generatorCount)] = gId;
     generators[static_cast<std::size_t>(generatorCount++)] = k;
-    const int known = found.ListSize;
+    const int foundBefore = found.ListSize;
     for (int e = 0; e < found.ListSize; ++e) {
-      const int first = e < known ? generatorCount - 1 : 0;
+      const int first = e < foundBefore ? generatorCount - 1 : 0;
       for (int n = first; n < generatorCount; ++n) {
         const std::size_t slot = static_cast<std::size_t>(n);
         if (!admit(e, group.ListSeitzMx[generators[slot]], generatorIds[slot])) return sizes;
