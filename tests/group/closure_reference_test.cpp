@@ -192,9 +192,16 @@ TEST(ClosureReference, RandomOperations) {
       }
     }
     // Every third set starts from a list that holds, unchecked, the identity
-    // and a translation of half a cell, which no lattice may yet contain.
+    // and a translation of half a cell, which no lattice may yet contain;
+    // of the others, one in two from a list that holds the identity and the
+    // set's first operation without its closure, so that the operations
+    // before a new one need not form a group.
     std::vector<RTMx> stored;
     if (n % 3 == 0) stored = {RTMx{IdentityRotMx, {0, 0, 0}}, RTMx{IdentityRotMx, {6, 6, 0}}};
+    if (n % 3 != 0 && n % 4 < 2 && operations.size() > 1) {
+      stored = {RTMx{IdentityRotMx, {0, 0, 0}}, operations.front()};
+      operations.erase(operations.begin());
+    }
     SCOPED_TRACE(n);
     ExpectSameClosure(operations, stored);
     if (::testing::Test::HasFatalFailure()) return;
