@@ -30,6 +30,8 @@ struct RotationIndex {
   // the group the list generates stored, so that the list is that group;
   // -1 when the closure since has not, or no closure has ended yet.
   int GroupSize;
+  // The lattice modulo which the list was that group.
+  const LatticeTr* GroupLattice;
   // The positions in the list of operations that generate that group. Each
   // generator the closure takes at least doubles the group it has, so that
   // no group of MaxGroupOperations needs more than seven.
@@ -72,16 +74,39 @@ bool IsStoredModLattice(const Tolvex& group, const RotationIndex& index,
 bool IsStoredModLattice(const Tolvex& group, const RotationIndex& index,
                         const LatticeTr& lattice, int rotationId, const RTMx& M);
 
-// Whether an operation with tabulated rotation number id and translation
-// code (of a translation in the cell) is stored, for a list compared modulo
-// the primitive lattice and indexed to its end: what IsStoredModLattice
-// answers then, without the reductions.
-inline bool IsStoredExactly(const RotationIndex& index, int id, int code) {
-  for (int k = index.Head[static_cast<std::size_t>(id)]; k >= 0;
-       k = index.Next[static_cast<std::size_t>(k)])
-    if (index.Translation[static_cast<std::size_t>(k)] == code) return true;
+// Whether an operation of the chain from position first on has a translation
+// equal to t modulo the lattice. t and the centring vectors lie in the cell,
+// so that each centring vector moves t to one translation code, which the
+// operations of the chain compare.
+inline bool ChainHoldsModLattice(const RotationIndex& index, int first, const LatticeTr& lattice,
+                                 const Vec3& t) {
+  if (first < 0) return false;
+  for (int v = 0; v < lattice.VectorCount; ++v) {
+    const Vec3& L = lattice.Vectors[v];
+    int code = 0;
+    for (int c = 0; c < 3; ++c) {
+      const int moved = L[c] + t[c];
+      code = code * STBF + (moved < STBF ? moved : moved - STBF);
+    }
+    for (int k = first; k >= 0; k = index.Next[static_cast<std::size_t>(k)])
+      if (index.Translation[static_cast<std::size_t>(k)] == code) return true;
+  }
   return false;
 }
+
+// Whether an indexed operation with tabulated rotation number id has a
+// translation equal to t (in the cell) modulo the lattice: what
+// IsStoredModLattice answers for a list indexed to its end.
+inline bool IsIndexedModLattice(const RotationIndex& index, const LatticeTr& lattice, int id,
+                                const Vec3& t) {
+  return ChainHoldsModLattice(index, index.Head[static_cast<std::size_t>(id)], lattice, t);
+}
+
+// Whether the first count stored operations, all indexed, with tabulated
+// rotations and translations in the cell, differ pairwise modulo the lattice:
+// a list may hold two that a lattice grown since equates.
+bool IndexedDifferModLattice(const Tolvex& group, const RotationIndex& index,
+                             const LatticeTr& lattice, int count);
 
 // The rotation number of the product of indexed operations a and b
 // (operation a applied after b), NotTabulated when either or the product is

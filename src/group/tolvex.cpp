@@ -33,6 +33,12 @@ int UpgradeLattice(Tolvex& group, const Vec3& t) {
   return 0;
 }
 
+// A full list holds operations that differ exactly, a compact one operations
+// that differ modulo its lattice.
+const LatticeTr& CompareLattice(const Tolvex& group) {
+  return group.ExpandMode != 0 ? *group.Lattice : PrimitiveLattice();
+}
+
 RTMx ReducedSeitzMx(const RTMx& S) {
   RTMx M = S;
   for (int& component : M.T) component = PositiveRemainder(component, STBF);
@@ -66,10 +72,13 @@ int AppendSeitzMx(Tolvex& group, int id, const RTMx& M, Status& status) {
 // Stores M, whose rotation number is id, unless it is stored already modulo
 // the lattice the list compares with: 0, or -1 with the message.
 int StoreIfNew(Tolvex& group, RotationIndex& index, int id, const RTMx& M, Status& status) {
-  const LatticeTr& compare = group.ExpandMode != 0 ? *group.Lattice : PrimitiveLattice();
-  if (IsStoredModLattice(group, index, compare, id, M)) return 0;
+  if (IsStoredModLattice(group, index, CompareLattice(group), id, M)) return 0;
+  const bool indexed = index.Indexed == group.ListSize;
   if (AppendSeitzMx(group, id, M, status) < 0) return -1;
-  UpdateRotationIndex(group, index);
+  if (indexed)
+    IndexAppended(index, id, TranslationCode(M.T));
+  else
+    UpdateRotationIndex(group, index);
   return 0;
 }
 
@@ -93,27 +102,29 @@ int TakeProduct(Tolvex& group, RotationIndex& index, int j, int i, Status& statu
   const int id = i < index.Indexed ? IndexedProductId(index, j, i) : NotTabulated;
   if (id == NotTabulated || id == IdentityRotationId || id == InversionRotationId)
     return TakeCandidate(group, &index, SeitzProduct(A, B), status);
-  const RTMx M{TabulatedRotations[static_cast<std::size_t>(id)].R, SeitzProductTranslation(A, B)};
-  // A full list compares translations exactly.
-  if (group.ExpandMode != 0 || index.Indexed != group.ListSize)
-    return StoreIfNew(group, index, id, M, status);
-  const int code = TranslationCode(M.T);
-  if (IsStoredExactly(index, id, code)) return 0;
-  if (AppendSeitzMx(group, id, M, status) < 0) return -1;
-  IndexAppended(index, id, code);
+  const Vec3 t = SeitzProductTranslation(A, B);
+  const RotMx& R = TabulatedRotations[static_cast<std::size_t>(id)].R;
+  if (index.Indexed != group.ListSize) return StoreIfNew(group, index, id, RTMx{R, t}, status);
+  if (IsIndexedModLattice(index, CompareLattice(group), id, t)) return 0;
+  if (AppendSeitzMx(group, id, RTMx{R, t}, status) < 0) return -1;
+  IndexAppended(index, id, TranslationCode(t));
   return 0;
 }
 
 // The orders of the groups that the stored operations before the last of
-// the first count and all of them generate, each -1 when it cannot be told
-// cheaply: a translation outside the cell, a rotation outside the table, or
-// more than MaxGroupOperations operations. Any of these makes the closure
-// itself fail or run to its end, so -1 only means that the closure cannot
-// take a short cut. The operations are closed under right products with a
-// growing set of generators: a new generator is multiplied onto every
-// operation found so far, a new operation by every generator. When the
-// operations before the last are known to be a group, the one whose
-// generators the index holds, the closure starts from that group.
+// the first count and all of them generate, modulo the lattice the list
+// compares with, each -1 when it cannot be told cheaply: a translation
+// outside the cell, a rotation outside the table, two stored operations
+// equal modulo that lattice, or more than MaxGroupOperations operations.
+// The closure of a compact list stores neither a pure translation outside
+// its lattice nor an inversion whose translation is in it, so that a group
+// with either is never stored whole there and its order is told as -1 too.
+// Any of these makes the closure itself fail or run to its end, so -1 only
+// means that the closure cannot take a short cut. The operations are closed
+// under right products with a growing set of generators: a new generator is
+// multiplied onto every operation found so far, a new operation by every
+// generator. When the operations before the last are known to be a group,
+// the one whose generators the index holds, the closure starts from that group.
 struct GeneratedSizes {
   int Before;
   int With;
@@ -125,11 +136,15 @@ struct GeneratedSizes {
 GeneratedSizes GeneratedGroupSizes(const Tolvex& group, int count, const RotationIndex& known,
                                    bool knownGroup) {
   GeneratedSizes sizes{-1, -1, {}, 0};
-  for (int k = 0; k < count; ++k) {
-    for (const int t : group.ListSeitzMx[k].T)
-      if (t < 0 || t >= STBF) return sizes;
-    if (TabulatedRotationId(group.ListSeitzMx[k].R) == NotTabulated) return sizes;
-  }
+  if (count > known.Indexed) return sizes;
+  // A translation outside the cell has code -1.
+  for (std::size_t k = 0; k < static_cast<std::size_t>(count); ++k)
+    if (known.RotationId[k] == NotTabulated || known.Translation[k] < 0) return sizes;
+  const LatticeTr& compare = CompareLattice(group);
+  const bool compact = group.ExpandMode != 0;
+  // A group the index knows holds operations that differ, and the new one
+  // was stored because it differs from them.
+  if (!knownGroup && !IndexedDifferModLattice(group, known, compare, count)) return sizes;
   std::array<RTMx, MaxGroupOperations> storage;
   Tolvex found;
   found.ListSeitzMx = storage.data();
@@ -141,8 +156,7 @@ GeneratedSizes GeneratedGroupSizes(const Tolvex& group, int count, const Rotatio
   std::array<int, RotationIndex::MaxGenerators> generators;
   std::array<int, RotationIndex::MaxGenerators> generatorIds;
   int generatorCount = 0;
-  const bool fromGroup = knownGroup && count - 1 <= known.Indexed;
-  if (fromGroup) {
+  if (knownGroup) {
     for (int k = 0; k < count - 1; ++k) {
       const std::size_t slot = static_cast<std::size_t>(k);
       found.ListSeitzMx[found.ListSize++] = group.ListSeitzMx[k];
@@ -163,24 +177,26 @@ GeneratedSizes GeneratedGroupSizes(const Tolvex& group, int count, const Rotatio
     const int id = TabulatedProductId(index.RotationId[static_cast<std::size_t>(e)], gId);
     if (id == NotTabulated) return false;
     const Vec3 t = SeitzProductTranslation(found.ListSeitzMx[e], g);
-    const int code = TranslationCode(t);
-    if (IsStoredExactly(index, id, code)) return true;
+    if (IsIndexedModLattice(index, compare, id, t)) return true;
+    if (compact && (id == IdentityRotationId ||
+                    (id == InversionRotationId && IsLatticeTranslation(compare, t))))
+      return false;
     if (found.ListSize >= MaxGroupOperations) return false;
     found.ListSeitzMx[found.ListSize++] =
         RTMx{TabulatedRotations[static_cast<std::size_t>(id)].R, t};
-    IndexAppended(index, id, code);
+    IndexAppended(index, id, TranslationCode(t));
     return true;
   };
-  for (int k = fromGroup ? count - 1 : 0; k < count; ++k) {
+  for (int k = knownGroup ? count - 1 : 0; k < count; ++k) {
     if (k == count - 1) sizes.Before = found.ListSize;
-    const RTMx& g = group.ListSeitzMx[k];
-    if (IsStoredModLattice(found, index, PrimitiveLattice(), g)) continue;
+    const int gId = known.RotationId[static_cast<std::size_t>(k)];
+    if (IsIndexedModLattice(index, compare, gId, group.ListSeitzMx[k].T)) continue;
     if (generatorCount == RotationIndex::MaxGenerators) return sizes;
-    generatorIds[static_cast<std::size_t>(generatorCount)] = TabulatedRotationId(g.R);
+    generatorIds[static_cast<std::size_t>(generatorCount)] = gId;
     generators[static_cast<std::size_t>(generatorCount++)] = k;
-    const int known = found.ListSize;
+    const int foundBefore = found.ListSize;
     for (int e = 0; e < found.ListSize; ++e) {
-      const int first = e < known ? generatorCount - 1 : 0;
+      const int first = e < foundBefore ? generatorCount - 1 : 0;
       for (int n = first; n < generatorCount; ++n) {
         const std::size_t slot = static_cast<std::size_t>(n);
         if (!admit(e, group.ListSeitzMx[generators[slot]], generatorIds[slot])) return sizes;
@@ -227,19 +243,19 @@ int AdmitPureProducts(Tolvex& group, const RotationIndex& index, int i, int firs
 }
 
 // The products of the closure once operation i, the first new one, is
-// stored, each looked up in the index of the list, with two short cuts for
-// a full list, which first learns the order of the group the closure reaches.
-// Once every operation of the group is stored, each product is stored as
-// well, and only the pure products are left. And when the operations before
-// the new one form a group G, a product g x with g in G lies in the coset
-// G x: when x was itself stored as such a product g' y, that coset is G y,
-// whose every member the products g y stored or found, so only the pure ones
-// among the products g x are left. The full list then holds no operation
-// outside the table, and none past the index.
+// stored, each looked up in the index of the list, with two short cuts when
+// the closure first learns the order of the group it reaches, modulo the
+// lattice the list compares with. Once every operation of the group is
+// stored, each product is stored as well, and only the pure products are
+// left. And when the operations before the new one form a group G, a product
+// g x with g in G lies in the coset G x: when x was itself stored as such a
+// product g' y, that coset is G y, whose every member the products g y
+// stored or found, so only the pure ones among the products g x are left.
+// The list then holds no operation outside the table, and none past the
+// index. Each list holds operations that differ modulo that lattice, and the
+// lattice only grows, so that a list as long as the group holds all of it.
 int CloseAfter(Tolvex& group, RotationIndex& index, int i, bool knownGroup, Status& status) {
-  const GeneratedSizes sizes = group.ExpandMode == 0
-                                   ? GeneratedGroupSizes(group, group.ListSize, index, knownGroup)
-                                   : GeneratedSizes{-1, -1, {}, 0};
+  const GeneratedSizes sizes = GeneratedGroupSizes(group, group.ListSize, index, knownGroup);
   const int subgroup = sizes.Before == i ? i : 0;
   // A pure translation stored by the closure passed the lattice check, and
   // the lattice only grows: when those stored before are lattice
@@ -276,6 +292,7 @@ int CloseAfter(Tolvex& group, RotationIndex& index, int i, bool knownGroup, Stat
       if (AdmitPureProducts(group, index, i, j, i, translationsInLattice, status) < 0) return -1;
     // Every operation of the group is stored, and nothing else.
     index.GroupSize = group.ListSize;
+    index.GroupLattice = &CompareLattice(group);
     index.Generators = sizes.Generators;
     index.GeneratorCount = sizes.GeneratorCount;
   }
@@ -300,7 +317,7 @@ int Expand(Tolvex& group, RotationIndex* kept, const RTMx& S, Status& status) {
     return CloseAfter(group, index, first, false, status);
   }
   // The list before the new operation is the group the index knows.
-  const bool knownGroup = kept->GroupSize == first;
+  const bool knownGroup = kept->GroupSize == first && kept->GroupLattice == &CompareLattice(group);
   kept->GroupSize = -1;
   if (group.ExpandMode < 0) return 0;
   return CloseAfter(group, *kept, first, knownGroup, status);
@@ -403,7 +420,7 @@ int AdmitCandidate(Tolvex& group, const RTMx& M, Status& status) {
 }
 
 int StoreSeitzMx(Tolvex& group, const RTMx& M, Status& status) {
-  const LatticeTr& compare = group.ExpandMode != 0 ? *group.Lattice : PrimitiveLattice();
+  const LatticeTr& compare = CompareLattice(group);
   for (int k = 0; k < group.ListSize; ++k)
     if (CompareModLattice(compare, M, group.ListSeitzMx[k]) == 0) return 0;
   return AppendSeitzMx(group, TabulatedRotationId(M.R), M, status) < 0 ? -1 : 1;

@@ -8,6 +8,7 @@
 
 #include "core/status.h"
 #include "core/tabulated_rotations.h"
+#include "data/lattice_types.h"
 #include "data/setting_table.h"
 #include "group/rotation_index.h"
 #include "group/tolvex.h"
@@ -42,6 +43,14 @@ int ExpandByScan(Tolvex& group, const RTMx& S, Status& status) {
   return 0;
 }
 
+// The centring translations of the lattice, each with closure.
+int ExpandLatticeByScan(Tolvex& group, const LatticeTr& lattice, Status& status) {
+  for (int k = 1; k < lattice.VectorCount; ++k)
+    if (ExpandByScan(group, RTMx{IdentityRotMx, lattice.Vectors[k]}, status) < 0) return -1;
+  group.LatticeStatus = group.ExpandMode == 0 ? 1 : 0;
+  return 0;
+}
+
 struct Outcome {
   std::vector<RTMx> Operations;
   int Result;
@@ -55,7 +64,9 @@ struct Outcome {
 enum class Route { Scan, Plain, Indexed };
 
 // Feeds the operations one by one to a record of the mode, stopping at the
-// first failure; the stored ones go into the list first, without closure.
+// first failure, and after each one that widens the lattice the new
+// lattice's centring translations, as a Hall symbol's reader does; the
+// stored ones go into the list first, without closure.
 Outcome Feed(const std::vector<RTMx>& stored, const std::vector<RTMx>& operations, int expandMode,
              Route route) {
   GroupRecord record(expandMode);
@@ -69,6 +80,12 @@ Outcome Feed(const std::vector<RTMx>& stored, const std::vector<RTMx>& operation
     if (route == Route::Scan) result = ExpandByScan(g, S, status);
     if (route == Route::Plain) result = ExpandSeitzMx(g, S, status);
     if (route == Route::Indexed) result = ExpandSeitzMx(g, index, S, status);
+    if (result == 0 && g.LatticeStatus == -1) {
+      const LatticeTr& lattice = *g.Lattice;
+      if (route == Route::Scan) result = ExpandLatticeByScan(g, lattice, status);
+      if (route == Route::Plain) result = ExpandLatticeTr(g, lattice, status);
+      if (route == Route::Indexed) result = ExpandLatticeTr(g, index, lattice, status);
+    }
     if (result != 0) break;
   }
   return {std::vector<RTMx>(record.Operations.begin(), record.Operations.begin() + g.ListSize),
@@ -116,6 +133,30 @@ TEST(ClosureReference, EveryTableSettingInEveryMode) {
   }
 }
 
+// Every table symbol's own sequence: the inversion when it has one, the
+// centring translations of its lattice letter, then its generators, which
+// a record that keeps only generators lists.
+TEST(ClosureReference, EveryTableSymbolsGeneratorsInEveryMode) {
+  for (const TabSgNameRow& row : SettingRows()) {
+    SCOPED_TRACE(row.HallSymbol);
+    GroupRecord given(-1);
+    Status status;
+    given.Parse(row.HallSymbol, status);
+    ASSERT_EQ(status.Message, "");
+    const std::string hall = row.HallSymbol;
+    const bool centric = hall.find('-') < hall.find_first_not_of(" -");
+    const LatticeTr* lattice = FindLatticeTr(hall[hall.find_first_not_of(" -")]);
+    ASSERT_NE(lattice, nullptr);
+    std::vector<RTMx> operations;
+    if (centric) operations.push_back(RTMx{InversionRotMx, {0, 0, 0}});
+    for (int k = 1; k < lattice->VectorCount; ++k)
+      operations.push_back(RTMx{IdentityRotMx, lattice->Vectors[k]});
+    operations.insert(operations.end(), given.Operations.begin() + 1,
+                      given.Operations.begin() + given.Group.ListSize);
+    ExpectSameClosure(operations);
+  }
+}
+
 // Random operations: a few of some table group's operations in random order,
 // which close to that group or a subgroup, and as many sets of tabulated
 // rotations of every kind mixed (products that leave the table fail) with
@@ -151,9 +192,16 @@ TEST(ClosureReference, RandomOperations) {
       }
     }
     // Every third set starts from a list that holds, unchecked, the identity
-    // and a translation of half a cell, which no lattice may yet contain.
+    // and a translation of half a cell, which no lattice may yet contain;
+    // of the others, one in two from a list that holds the identity and the
+    // set's first operation without its closure, so that the operations
+    // before a new one need not form a group.
     std::vector<RTMx> stored;
     if (n % 3 == 0) stored = {RTMx{IdentityRotMx, {0, 0, 0}}, RTMx{IdentityRotMx, {6, 6, 0}}};
+    if (n % 3 != 0 && n % 4 < 2 && operations.size() > 1) {
+      stored = {RTMx{IdentityRotMx, {0, 0, 0}}, operations.front()};
+      operations.erase(operations.begin());
+    }
     SCOPED_TRACE(n);
     ExpectSameClosure(operations, stored);
     if (::testing::Test::HasFatalFailure()) return;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/status.h"
 #include "support/group_record.h"
 
@@ -73,6 +75,36 @@ TEST_F(RotationIndexTest, AnswersAsAScanOutsideTheTable) {
         RTMx{cubicThreefold, {0, 0, 0}}})
     record.Operations[static_cast<std::size_t>(g.ListSize++)] = op;
   ExpectAnswersAsAScan(g, *FindLatticeTr('I'));
+}
+
+// Two operations with one rotation that differ by a centring vector differ
+// modulo a smaller lattice only; each list, compared modulo every lattice,
+// is judged as a scan of every pair judges it.
+TEST_F(RotationIndexTest, TellsOperationsThatALatticeEquates) {
+  using testing::Four_z;
+  using testing::Two_z;
+  const std::vector<std::vector<RTMx>> lists = {
+      {RTMx{IdentityRotMx, {0, 0, 0}}, RTMx{Two_z, {0, 0, 0}}, RTMx{Two_z, {6, 6, 6}}},
+      {RTMx{IdentityRotMx, {0, 0, 0}}, RTMx{Two_z, {0, 0, 6}}, RTMx{Two_z, {6, 6, 6}},
+       RTMx{Four_z, {0, 0, 3}}},
+      {RTMx{IdentityRotMx, {0, 0, 0}}, RTMx{IdentityRotMx, {8, 4, 4}}, RTMx{Two_z, {0, 0, 6}}},
+  };
+  for (std::size_t n = 0; n < lists.size(); ++n) {
+    GroupRecord record(1);
+    Tolvex& g = record.Group;
+    for (const RTMx& op : lists[n]) record.Operations[static_cast<std::size_t>(g.ListSize++)] = op;
+    RotationIndex index;
+    BuildRotationIndex(g, index);
+    for (const LatticeTr& lattice : LatticeTrTable) {
+      SCOPED_TRACE(::testing::Message() << "list " << n << " lattice "
+                                        << static_cast<char>(lattice.Code));
+      bool differ = true;
+      for (int a = 0; a < g.ListSize; ++a)
+        for (int b = 0; b < a; ++b)
+          if (CompareModLattice(lattice, g.ListSeitzMx[a], g.ListSeitzMx[b]) == 0) differ = false;
+      EXPECT_EQ(IndexedDifferModLattice(g, index, lattice, g.ListSize), differ);
+    }
+  }
 }
 
 // Operations appended after the index was built are found once it is updated,
