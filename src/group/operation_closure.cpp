@@ -343,12 +343,13 @@ bool ListsOnlyTheGroup(const Tolvex& record, const OperationGroup& group) {
   std::vector<bool> met(operations.size(), false);
   int unmet = 0;
   for (int k = 0; k < size; ++k) {
-    const IndexPlace place = FindOperation(index, operations, operations[static_cast<std::size_t>(k)]);
+    const RTMx& M = operations[static_cast<std::size_t>(k)];
+    const IndexPlace place = FindOperation(index, operations, M);
     if (place.Position >= 0) continue;
     AddOperation(index, place, k);
     ++unmet;
   }
-  const bool inside = ForEachFullGroupOperation(record, [&](const RTMx& op, const FullGroupPosition&) {
+  auto strikeOff = [&](const RTMx& op, const FullGroupPosition&) {
     // The full group's translations come reduced.
     const int position = FindOperation(index, operations, op).Position;
     if (position < 0) return false;
@@ -357,8 +358,8 @@ bool ListsOnlyTheGroup(const Tolvex& record, const OperationGroup& group) {
       --unmet;
     }
     return true;
-  });
-  return inside && unmet == 0;
+  };
+  return ForEachFullGroupOperation(record, strikeOff) && unmet == 0;
 }
 
 void SortOperations(OperationGroup& group) {

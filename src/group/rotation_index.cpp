@@ -13,12 +13,16 @@ Vec3 ReducedTranslation(const Vec3& t) {
 
 }  // namespace
 
-void BuildRotationIndex(const Tolvex& group, RotationIndex& index) {
+void ClearRotationIndex(RotationIndex& index) {
   index.Head.fill(-1);
   index.Indexed = 0;
   index.GroupSize = -1;
   index.GroupLattice = nullptr;
   index.GeneratorCount = 0;
+}
+
+void BuildRotationIndex(const Tolvex& group, RotationIndex& index) {
+  ClearRotationIndex(index);
   UpdateRotationIndex(group, index);
 }
 

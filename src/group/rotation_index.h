@@ -47,6 +47,14 @@ inline int TranslationCode(const Vec3& t) {
   return (t[0] * STBF + t[1]) * STBF + t[2];
 }
 
+// The translation in 0..11 of a code of TranslationCode.
+inline Vec3 TranslationOfCode(int code) {
+  return {code / (STBF * STBF), code / STBF % STBF, code % STBF};
+}
+
+// An index of no operations.
+void ClearRotationIndex(RotationIndex& index);
+
 // An index of the operations stored so far.
 void BuildRotationIndex(const Tolvex& group, RotationIndex& index);
 

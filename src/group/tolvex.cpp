@@ -145,21 +145,22 @@ GeneratedSizes GeneratedGroupSizes(const Tolvex& group, int count, const Rotatio
   // A group the index knows holds operations that differ, and the new one
   // was stored because it differs from them.
   if (!knownGroup && !IndexedDifferModLattice(group, known, compare, count)) return sizes;
-  std::array<RTMx, MaxGroupOperations> storage;
-  Tolvex found;
-  found.ListSeitzMx = storage.data();
-  found.ListCapacity = MaxGroupOperations;
-  found.ListRotMxInfo = nullptr;
-  ClearTolvex(found);
+  // The operations found are those of an index alone, each a rotation
+  // number and a translation code: no list of matrices takes room on the
+  // stack, which every run would otherwise touch anew.
   RotationIndex index;
-  BuildRotationIndex(found, index);
+  ClearRotationIndex(index);
+  const auto foundOperation = [&index](int e) {
+    const std::size_t slot = static_cast<std::size_t>(e);
+    return RTMx{TabulatedRotations[static_cast<std::size_t>(index.RotationId[slot])].R,
+                TranslationOfCode(index.Translation[slot])};
+  };
   std::array<int, RotationIndex::MaxGenerators> generators;
   std::array<int, RotationIndex::MaxGenerators> generatorIds;
   int generatorCount = 0;
   if (knownGroup) {
     for (int k = 0; k < count - 1; ++k) {
       const std::size_t slot = static_cast<std::size_t>(k);
-      found.ListSeitzMx[found.ListSize++] = group.ListSeitzMx[k];
       IndexAppended(index, known.RotationId[slot], known.Translation[slot]);
     }
     for (; generatorCount < known.GeneratorCount; ++generatorCount) {
@@ -168,7 +169,6 @@ GeneratedSizes GeneratedGroupSizes(const Tolvex& group, int count, const Rotatio
       generatorIds[slot] = known.RotationId[static_cast<std::size_t>(generators[slot])];
     }
   } else {
-    found.ListSeitzMx[found.ListSize++] = RTMx{IdentityRotMx, {0, 0, 0}};
     IndexAppended(index, IdentityRotationId, 0);
   }
   // Adds found operation e times generator g, whose rotation number is
@@ -176,26 +176,24 @@ GeneratedSizes GeneratedGroupSizes(const Tolvex& group, int count, const Rotatio
   auto admit = [&](int e, const RTMx& g, int gId) {
     const int id = TabulatedProductId(index.RotationId[static_cast<std::size_t>(e)], gId);
     if (id == NotTabulated) return false;
-    const Vec3 t = SeitzProductTranslation(found.ListSeitzMx[e], g);
+    const Vec3 t = SeitzProductTranslation(foundOperation(e), g);
     if (IsIndexedModLattice(index, compare, id, t)) return true;
     if (compact && (id == IdentityRotationId ||
                     (id == InversionRotationId && IsLatticeTranslation(compare, t))))
       return false;
-    if (found.ListSize >= MaxGroupOperations) return false;
-    found.ListSeitzMx[found.ListSize++] =
-        RTMx{TabulatedRotations[static_cast<std::size_t>(id)].R, t};
+    if (index.Indexed >= MaxGroupOperations) return false;
     IndexAppended(index, id, TranslationCode(t));
     return true;
   };
   for (int k = knownGroup ? count - 1 : 0; k < count; ++k) {
-    if (k == count - 1) sizes.Before = found.ListSize;
+    if (k == count - 1) sizes.Before = index.Indexed;
     const int gId = known.RotationId[static_cast<std::size_t>(k)];
     if (IsIndexedModLattice(index, compare, gId, group.ListSeitzMx[k].T)) continue;
     if (generatorCount == RotationIndex::MaxGenerators) return sizes;
     generatorIds[static_cast<std::size_t>(generatorCount)] = gId;
     generators[static_cast<std::size_t>(generatorCount++)] = k;
-    const int foundBefore = found.ListSize;
-    for (int e = 0; e < found.ListSize; ++e) {
+    const int foundBefore = index.Indexed;
+    for (int e = 0; e < index.Indexed; ++e) {
       const int first = e < foundBefore ? generatorCount - 1 : 0;
       for (int n = first; n < generatorCount; ++n) {
         const std::size_t slot = static_cast<std::size_t>(n);
@@ -203,7 +201,7 @@ GeneratedSizes GeneratedGroupSizes(const Tolvex& group, int count, const Rotatio
       }
     }
   }
-  sizes.With = found.ListSize;
+  sizes.With = index.Indexed;
   sizes.Generators = generators;
   sizes.GeneratorCount = generatorCount;
   return sizes;
