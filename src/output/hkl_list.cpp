@@ -3,6 +3,7 @@
 #include "output/hkl_list.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 
@@ -131,15 +132,64 @@ bool IsKeyed(const Tolvex& group, const ListingBox& box, int maxH) {
   return 3 * E * N <= MaxKeyedComponent;
 }
 
-// The keys of the rows of every rotation of the list.
-using RotationKeys = std::array<std::array<int, 3>, MaxGroupOperations>;
+// An equation a t = b for the step t along a row of l, a fixed and b
+// changing from row to row. A whole quotient in the row, 0 <= t < n, has b
+// between 0 and a (n - 1), from Least to Least + Span, bounds cut to the
+// values of an int that b takes; other values of b are told by one
+// comparison.
+struct StepEquation {
+  int Factor;
+  int Least;
+  unsigned Span;
+};
 
-void KeyRotations(const Tolvex& group, RotationKeys& keys) {
+StepEquation EquationWithFactor(int a, int rowLength) {
+  const std::int64_t last = std::int64_t{a} * (rowLength - 1);
+  const std::int64_t least = std::max(std::min(std::int64_t{0}, last), std::int64_t{INT_MIN});
+  const std::int64_t most = std::min(std::max(std::int64_t{0}, last), std::int64_t{INT_MAX});
+  return {a, static_cast<int>(least), static_cast<unsigned>(most - least)};
+}
+
+// The steps t of a row where a t = b, as a range First <= t < End: all when
+// a = b = 0, else the whole quotient if it lies in the row.
+struct StepRange {
+  int First;
+  int End;
+};
+
+StepRange Solve(const StepEquation& equation, int b, int rowLength) {
+  if (static_cast<unsigned>(b) - static_cast<unsigned>(equation.Least) > equation.Span)
+    return {0, 0};
+  if (equation.Factor == 0) return {0, rowLength};  // b = 0, the only value in range
+  if (b % equation.Factor != 0) return {0, 0};
+  const int t = b / equation.Factor;
+  return {t, t + 1};
+}
+
+// Along a row the key of h grows by one and that of h R by the key s of the
+// last row of R: from key(h) + t and A + t s, h R = h where (s - 1) t =
+// key(h) - A, and h R = -h where (s + 1) t = -key(h) - A. Both hold only for
+// the null reflection, which counts as sent to its negative.
+struct OperationKeys {
+  std::array<int, 3> OfRows;  // the key of each row of R
+  StepEquation ToItself;
+  StepEquation ToNegative;
+};
+
+struct KeyedList {
+  int RowLength;
+  std::array<OperationKeys, MaxGroupOperations> Operations;
+};
+
+void KeyOperations(const Tolvex& group, const ListingBox& box, KeyedList& list) {
+  list.RowLength = box.MaxL - box.MinL + 1;
   for (int i = 0; i < group.ListSize; ++i) {
     const RotMx& R = group.ListSeitzMx[i].R;
+    OperationKeys& keys = list.Operations[static_cast<std::size_t>(i)];
     for (int j = 0; j < 3; ++j)
-      keys[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] =
-          KeyOf(R[3 * j], R[3 * j + 1], R[3 * j + 2]);
+      keys.OfRows[static_cast<std::size_t>(j)] = KeyOf(R[3 * j], R[3 * j + 1], R[3 * j + 2]);
+    keys.ToItself = EquationWithFactor(keys.OfRows[2] - 1, list.RowLength);
+    keys.ToNegative = EquationWithFactor(keys.OfRows[2] + 1, list.RowLength);
   }
 }
 
@@ -148,50 +198,25 @@ void KeyRotations(const Tolvex& group, RotationKeys& keys) {
 // reflection to +-h in the order of the list, each as 2 i, plus one when it
 // goes to -h.
 struct RowImages {
-  int Length;
   std::array<int, MaxGroupOperations> Start;
   std::array<int, MaxRowLength> FixingCount;
   std::array<std::array<short, MaxGroupOperations>, MaxRowLength> Fixing;
 };
-
-// The steps t of a row where a t = b: all when a = b = 0, else the one whole
-// quotient if it lies in the row.
-struct StepRange {
-  int First;
-  int End;
-};
-
-StepRange WhereEqual(int a, int b, int length) {
-  if (a == 0) return {0, b == 0 ? length : 0};
-  if (a < 0) {
-    a = -a;
-    b = -b;
-  }
-  if (b < 0 || b % a != 0 || b / a >= length) return {0, 0};
-  return {b / a, b / a + 1};
-}
 
 void AddFixing(RowImages& row, int t, int entry) {
   int& count = row.FixingCount[static_cast<std::size_t>(t)];
   row.Fixing[static_cast<std::size_t>(t)][static_cast<std::size_t>(count++)] = static_cast<short>(entry);
 }
 
-// Along the row the key of h grows by one and that of h R by the key s of the
-// last row of R: from key(h) + t and A + t s, h R = h where (s - 1) t =
-// key(h) - A, and h R = -h where (s + 1) t = -key(h) - A. Both hold only for
-// the null reflection, which counts as sent to its negative.
-void StartRow(const Tolvex& group, const RotationKeys& keys, int h, int k, const ListingBox& box,
-              RowImages& row) {
-  row.Length = box.MaxL - box.MinL + 1;
+void StartRow(int size, const KeyedList& list, int h, int k, int minL, RowImages& row) {
   row.FixingCount.fill(0);
-  const int target = KeyOf(h, k, box.MinL);
-  for (int i = 0; i < group.ListSize; ++i) {
-    const std::array<int, 3>& rows = keys[static_cast<std::size_t>(i)];
-    const int start = h * rows[0] + k * rows[1] + box.MinL * rows[2];
-    const int step = rows[2];
+  const int target = KeyOf(h, k, minL);
+  for (int i = 0; i < size; ++i) {
+    const OperationKeys& keys = list.Operations[static_cast<std::size_t>(i)];
+    const int start = h * keys.OfRows[0] + k * keys.OfRows[1] + minL * keys.OfRows[2];
     row.Start[static_cast<std::size_t>(i)] = start;
-    const StepRange negative = WhereEqual(step + 1, -target - start, row.Length);
-    const StepRange itself = WhereEqual(step - 1, target - start, row.Length);
+    const StepRange negative = Solve(keys.ToNegative, -target - start, list.RowLength);
+    const StepRange itself = Solve(keys.ToItself, target - start, list.RowLength);
     for (int t = negative.First; t < negative.End; ++t) AddFixing(row, t, 2 * i + 1);
     for (int t = itself.First; t < itself.End; ++t)
       if (t < negative.First || t >= negative.End) AddFixing(row, t, 2 * i);
@@ -202,12 +227,13 @@ void StartRow(const Tolvex& group, const RotationKeys& keys, int h, int k, const
 // the negative of one; only those whose key, or its negative, lies in the
 // range of smaller images are tried. h, the t-th reflection of the row, and
 // -h have been tried first.
-void FindSmaller(const Tolvex& group, const RotationKeys& keys, const RowImages& row, int t,
+void FindSmaller(const Tolvex& group, const KeyedList& list, const RowImages& row, int t,
                  const Vec3& hkl, SmallerScan& smaller) {
   const unsigned low = static_cast<unsigned>(KeyOf(smaller.Box.MinH, smaller.Box.MinK, smaller.Box.MinL));
   const unsigned span = static_cast<unsigned>(KeyOf(hkl[0], hkl[1], hkl[2])) - low;
   for (int i = 1; i < group.ListSize && smaller.Code == 0; ++i) {
-    const int key = row.Start[static_cast<std::size_t>(i)] + t * keys[static_cast<std::size_t>(i)][2];
+    const int key = row.Start[static_cast<std::size_t>(i)] +
+                    t * list.Operations[static_cast<std::size_t>(i)].OfRows[2];
     if (static_cast<unsigned>(key) - low >= span && static_cast<unsigned>(-key) - low >= span)
       continue;
     ScanSmaller(smaller, i, hkl,
@@ -218,7 +244,7 @@ void FindSmaller(const Tolvex& group, const RotationKeys& keys, const RowImages&
 // The same facts from the row's images under a list that is a point group
 // (RotationsFormPointGroup), where the multiplicity follows from the
 // operations that send h to +-h, the identity first among them.
-ReflectionFacts FactsInPointGroup(const Tolvex& group, const RotationKeys& keys,
+ReflectionFacts FactsInPointGroup(const Tolvex& group, const KeyedList& list,
                                   const RowImages& row, const ListingBox& box, const Vec3& hkl,
                                   Status& status) {
   const std::size_t t = static_cast<std::size_t>(hkl[2] - box.MinL);
@@ -234,7 +260,7 @@ ReflectionFacts FactsInPointGroup(const Tolvex& group, const RotationKeys& keys,
   facts.Multiplicity = null ? 1 : 2 * (group.ListSize / fixing);
   if (Failed(status) || facts.Absent != 0) return facts;
   SmallerScan smaller = StartSmallerScan(box, hkl);
-  FindSmaller(group, keys, row, static_cast<int>(t), hkl, smaller);
+  FindSmaller(group, list, row, static_cast<int>(t), hkl, smaller);
   facts.Smaller = smaller.Code;
   return facts;
 }
@@ -247,16 +273,11 @@ void AppendIndices(TextLine& line, const Vec3& hkl) {
   AppendInteger(line, hkl[2], 3);
 }
 
-// The start of every line of a row of l, "# %3d %3d " with the comment mark
-// and "  %3d %3d " without: composed once for the row.
-struct RowStarts {
-  TextLine Plain;
-  TextLine Comment;
-};
-
-TextLine RowStart(const char* mark, int h, int k) {
+// The start of every line of a row of l, "  %3d %3d ": composed once for the
+// row.
+TextLine RowStart(int h, int k) {
   TextLine line = EmptyLine();
-  AppendText(line, mark);
+  AppendText(line, "  ");
   AppendInteger(line, h, 3);
   AppendChar(line, ' ');
   AppendInteger(line, k, 3);
@@ -265,8 +286,9 @@ TextLine RowStart(const char* mark, int h, int k) {
 }
 
 // "# %3d %3d %3d  %3d" with the comment mark, else the same after two blanks.
-TextLine StartReflectionLine(const RowStarts& starts, bool comment, int l, int multiplicity) {
-  TextLine line = comment ? starts.Comment : starts.Plain;
+TextLine StartReflectionLine(const TextLine& rowStart, bool comment, int l, int multiplicity) {
+  TextLine line = CopyOfLine(rowStart);
+  if (comment) line.Text[0] = '#';
   AppendInteger(line, l, 3);
   AppendText(line, "  ");
   AppendInteger(line, multiplicity, 3);
@@ -359,24 +381,24 @@ void Simple_hklList(const Tolvex& group, int maxH, int maxK, int maxL, int verbo
   // along each row of l when the list is a point group; else each routine
   // asks its own.
   const bool keyed = RotationsFormPointGroup(group) && IsKeyed(group, box, maxH);
-  RotationKeys keys;
-  if (keyed) KeyRotations(group, keys);
+  KeyedList list;
+  if (keyed) KeyOperations(group, box, list);
   RowImages row;
 
   std::fputs(">Begin hklList\n", out);
   for (int h = box.MinH; h <= maxH; ++h) {
     for (int k = box.MinK; k <= maxK; ++k) {
-      const RowStarts starts = {RowStart("  ", h, k), RowStart("# ", h, k)};
-      if (keyed) StartRow(group, keys, h, k, box, row);
+      const TextLine rowStart = RowStart(h, k);
+      if (keyed) StartRow(group.ListSize, list, h, k, box.MinL, row);
       for (int l = box.MinL; l <= maxL; ++l) {
         const Vec3 hkl = {h, k, l};
-        const ReflectionFacts facts = keyed ? FactsInPointGroup(group, keys, row, box, hkl, status)
+        const ReflectionFacts facts = keyed ? FactsInPointGroup(group, list, row, box, hkl, status)
                                                  : FactsFromEachRoutine(group, box, hkl, status);
         if (Failed(status)) return;
 
         if (facts.Absent != 0) {
           if (verbose) {
-            TextLine line = StartReflectionLine(starts, true, l, facts.Multiplicity);
+            TextLine line = StartReflectionLine(rowStart, true, l, facts.Multiplicity);
             AppendText(line, "  (");
             AppendInteger(line, facts.Absent, 0);
             AppendText(line, ")\n");
@@ -385,7 +407,7 @@ void Simple_hklList(const Tolvex& group, int maxH, int maxK, int maxL, int verbo
           continue;
         }
 
-        TextLine line = StartReflectionLine(starts, facts.Smaller != 0, l, facts.Multiplicity);
+        TextLine line = StartReflectionLine(rowStart, facts.Smaller != 0, l, facts.Multiplicity);
         if (facts.Smaller != 0) {
           AppendText(line, "  [");
           AppendInteger(line, facts.Smaller, 0);

@@ -14,13 +14,6 @@ TextLine EmptyLine() {
   return line;
 }
 
-void AppendText(TextLine& line, const char* text) {
-  const std::size_t room = static_cast<std::size_t>(TextLine::Capacity - line.Length);
-  const std::size_t length = std::min(std::strlen(text), room);
-  std::memcpy(line.Text.data() + line.Length, text, length);
-  line.Length += static_cast<int>(length);
-}
-
 void AppendFormatted(TextLine& line, const char* format, int value) {
   const int room = TextLine::Capacity - line.Length;
   const int written = std::snprintf(line.Text.data() + line.Length,

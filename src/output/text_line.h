@@ -18,12 +18,34 @@ struct TextLine {
 
 TextLine EmptyLine();
 
+// A copy of the characters in use, not of the whole capacity: a short line
+// as one block of 16.
+inline TextLine CopyOfLine(const TextLine& from) {
+  constexpr int Block = 16;
+  TextLine line;
+  std::memcpy(line.Text.data(), from.Text.data(),
+              static_cast<std::size_t>(from.Length <= Block ? Block : from.Length));
+  line.Length = from.Length;
+  return line;
+}
+
 // Inline: a listing line is composed character by character.
 inline void AppendChar(TextLine& line, char c) {
   if (line.Length >= TextLine::Capacity) return;
   line.Text[static_cast<std::size_t>(line.Length++)] = c;
 }
-void AppendText(TextLine& line, const char* text);
+// Inline, so that the length of a literal is known where it is appended.
+inline void AppendText(TextLine& line, const char* text) {
+  const std::size_t length = std::strlen(text);
+  const std::size_t room = static_cast<std::size_t>(TextLine::Capacity - line.Length);
+  if (length <= room) {
+    std::memcpy(line.Text.data() + line.Length, text, length);
+    line.Length += static_cast<int>(length);
+  } else {
+    std::memcpy(line.Text.data() + line.Length, text, room);
+    line.Length = TextLine::Capacity;
+  }
+}
 
 // printf-style formatting appended to the line.
 void AppendFormatted(TextLine& line, const char* format, int value);

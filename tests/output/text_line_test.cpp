@@ -62,5 +62,22 @@ TEST(TextLineTest, AFullLineKeepsItsFirstCharacters) {
   EXPECT_EQ(Text(digits), expected.substr(0, TextLine::Capacity));
 }
 
+// Text reaching past the last column is cut there; a copy of a line, empty,
+// short or full, reads as the line.
+TEST(TextLineTest, TextIsCutAtTheLastColumnAndCopiesReadAsTheLine) {
+  TextLine full = EmptyLine();
+  std::string expected;
+  for (int i = 0; i < 30; ++i) {
+    AppendText(full, "abcdefghi");
+    expected += "abcdefghi";
+  }
+  EXPECT_EQ(Text(full), expected.substr(0, TextLine::Capacity));
+
+  TextLine shortLine = EmptyLine();
+  AppendText(shortLine, "  1   2 ");
+  for (const TextLine& line : {EmptyLine(), shortLine, full})
+    EXPECT_EQ(Text(CopyOfLine(line)), Text(line));
+}
+
 }  // namespace
 }  // namespace tolvex
