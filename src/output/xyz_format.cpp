@@ -2,6 +2,7 @@
 // group listing, the export formats and changes of basis.
 #include "output/xyz_format.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +14,11 @@ namespace tolvex {
 namespace {
 
 constexpr int SizeTranslationText = 32;
+
+// The reduced texts of 0/12 .. 11/12: translations in twelfths are by far the
+// most frequent fractions written.
+constexpr std::array<const char*, STBF> TwelfthTexts = {
+    "0", "1/12", "1/6", "1/4", "1/3", "5/12", "1/2", "7/12", "2/3", "3/4", "5/6", "11/12"};
 
 // Euclid on 64-bit values, so that the absolute value of the most negative
 // int is representable while the divisor is formed.
@@ -81,7 +87,11 @@ const char* FormatFraction(int numerator, int denominator, int decimalForm, char
                            int sizeBuffer, Status& status) {
   // Large enough for any pair of 64-bit values and for any "%.6g" text.
   char text[64];
-  if (decimalForm == 0) {
+  if (decimalForm == 0 && denominator == STBF && numerator > -STBF && numerator < STBF) {
+    const char* twelfths = TwelfthTexts[static_cast<std::size_t>(numerator < 0 ? -numerator : numerator)];
+    text[0] = '-';
+    std::memcpy(text + (numerator < 0 ? 1 : 0), twelfths, std::strlen(twelfths) + 1);
+  } else if (decimalForm == 0) {
     long long n = 0;
     long long d = 0;
     WideReduce(numerator, denominator, n, d);
