@@ -91,9 +91,8 @@ RotMxInfo UnnamedRotationInfo(const RotMx& R) {
 
 }  // namespace
 
-void WriteSeitzMxRows(const RTMx& matrix, std::FILE* out, Status& status) {
+void WriteSeitzMxRows(const RTMx& matrix, std::FILE* out) {
   // The three rows and the blank line after them, written at once.
-  char text[SizeFractionText];
   TextLine line = EmptyLine();
   for (int r = 0; r < 3; ++r) {
     for (int c = 0; c < 3; ++c) {
@@ -101,11 +100,7 @@ void WriteSeitzMxRows(const RTMx& matrix, std::FILE* out, Status& status) {
       AppendInteger(line, matrix.R[3 * r + c], 2);
     }
     // Translations in -5/12 .. 1/2, as in the triplets.
-    if (FormatFraction(SignedTranslation(matrix.T[r], STBF), STBF, 0, text, SizeFractionText,
-                       status) == nullptr) {
-      WriteLine(line, out);
-      return;
-    }
+    const char* text = TwelfthText(SignedTranslation(matrix.T[r], STBF));
     // Right-aligned in six columns after a blank.
     AppendChar(line, ' ');
     PadTo(line, line.Length + 6 - static_cast<int>(std::strlen(text)));
@@ -160,7 +155,7 @@ void WriteListing(const Tolvex& group, int listXYZ, int verbose, bool namedAxes,
     AppendChar(line, '\n');
     WriteLine(line, out);
     if (!written) return;
-    if (verbose) WriteSeitzMxRows(group.ListSeitzMx[i], out, status);
+    if (verbose) WriteSeitzMxRows(group.ListSeitzMx[i], out);
   }
   if (group.ListSize > 0 && !verbose) std::fputs("\n", out);
 }

@@ -16,6 +16,6 @@ void WriteGroupListing(const Tolvex& group, int listXYZ, int verbose, std::FILE*
 // without the names of the axis, which it has none of there.
 void WriteUnnamedBasisListing(const Tolvex& group, int listXYZ, int verbose, std::FILE* out,
                               Status& status);
-void WriteSeitzMxRows(const RTMx& matrix, std::FILE* out, Status& status);
+void WriteSeitzMxRows(const RTMx& matrix, std::FILE* out);
 
 }  // namespace tolvex

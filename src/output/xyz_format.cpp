@@ -15,10 +15,11 @@ namespace {
 
 constexpr int SizeTranslationText = 32;
 
-// The reduced texts of 0/12 .. 11/12: translations in twelfths are by far the
-// most frequent fractions written.
-constexpr std::array<const char*, STBF> TwelfthTexts = {
-    "0", "1/12", "1/6", "1/4", "1/3", "5/12", "1/2", "7/12", "2/3", "3/4", "5/6", "11/12"};
+// The reduced texts of -11/12 .. 11/12.
+constexpr std::array<const char*, 2 * STBF - 1> TwelfthTexts = {
+    "-11/12", "-5/6", "-3/4", "-2/3", "-7/12", "-1/2", "-5/12", "-1/3",
+    "-1/4",   "-1/6", "-1/12", "0",   "1/12",  "1/6",  "1/4",   "1/3",
+    "5/12",   "1/2",  "7/12",  "2/3", "3/4",   "5/6",  "11/12"};
 
 // Euclid on 64-bit values, so that the absolute value of the most negative
 // int is representable while the divisor is formed.
@@ -68,9 +69,8 @@ void Append(TextBuilder& text, const char* piece) {
 
 }  // namespace
 
-int SignedTranslation(int value, int baseFactor) {
-  const int t = PositiveRemainder(value, baseFactor);
-  return t > baseFactor / 2 ? t - baseFactor : t;
+const char* TwelfthText(int numerator) {
+  return TwelfthTexts[static_cast<std::size_t>(numerator + STBF - 1)];
 }
 
 int GreatestCommonDivisor(int a, int b) { return static_cast<int>(WideGcd(a, b)); }
@@ -88,9 +88,8 @@ const char* FormatFraction(int numerator, int denominator, int decimalForm, char
   // Large enough for any pair of 64-bit values and for any "%.6g" text.
   char text[64];
   if (decimalForm == 0 && denominator == STBF && numerator > -STBF && numerator < STBF) {
-    const char* twelfths = TwelfthTexts[static_cast<std::size_t>(numerator < 0 ? -numerator : numerator)];
-    text[0] = '-';
-    std::memcpy(text + (numerator < 0 ? 1 : 0), twelfths, std::strlen(twelfths) + 1);
+    const char* twelfths = TwelfthText(numerator);
+    std::memcpy(text, twelfths, std::strlen(twelfths) + 1);
   } else if (decimalForm == 0) {
     long long n = 0;
     long long d = 0;
