@@ -63,17 +63,23 @@ DecimalText Decimal(long long value);
 // fraction of a printf call, and the listings write thousands of numbers a run.
 void AppendWideInteger(TextLine& line, int value, int width);
 
-// Most numbers of a listing are single digits in a narrow column (matrix
-// entries, indices), written here without the general digit loop.
+// Most numbers of a listing have one or two digits in a narrow column
+// (matrix entries, indices, multiplicities), written here without the general
+// digit loop.
 inline void AppendInteger(TextLine& line, int value, int width) {
-  if (value < 0 || value > 9 || width > 8 || line.Length + 8 > TextLine::Capacity) {
+  if (value < -99 || value > 99 || width > 8 || line.Length + 8 > TextLine::Capacity) {
     AppendWideInteger(line, value, width);
     return;
   }
   char* next = line.Text.data() + line.Length;
   std::memcpy(next, "        ", 8);
-  const int total = width > 1 ? width : 1;
-  next[total - 1] = static_cast<char>('0' + value);
+  const int magnitude = value < 0 ? -value : value;
+  const int digits = magnitude > 9 ? 2 : 1;
+  const int count = value < 0 ? digits + 1 : digits;
+  const int total = width > count ? width : count;
+  next[total - 1] = static_cast<char>('0' + magnitude % 10);
+  if (digits == 2) next[total - 2] = static_cast<char>('0' + magnitude / 10);
+  if (value < 0) next[total - 1 - digits] = '-';
   line.Length += total;
 }
 
