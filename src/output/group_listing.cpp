@@ -91,8 +91,7 @@ RotMxInfo UnnamedRotationInfo(const RotMx& R) {
 
 }  // namespace
 
-void WriteSeitzMxRows(const RTMx& matrix, std::FILE* out) {
-  // The three rows and the blank line after them, written at once.
+TextLine SeitzMxRows(const RTMx& matrix) {
   TextLine line = EmptyLine();
   for (int r = 0; r < 3; ++r) {
     for (int c = 0; c < 3; ++c) {
@@ -108,10 +107,40 @@ void WriteSeitzMxRows(const RTMx& matrix, std::FILE* out) {
     AppendChar(line, '\n');
   }
   AppendChar(line, '\n');
-  WriteLine(line, out);
+  return line;
 }
 
 namespace {
+
+// Each operation's line, with its classification in front and its matrix
+// rows after it when verbose; up to the first that fails, and then false.
+bool WriteOperations(const Tolvex& group, int verbose, bool namedAxes, std::FILE* out,
+                     Status& status) {
+  TextPage page = EmptyPage();
+  char xyz[SizeTripletText];
+  bool complete = true;
+  for (int i = 0; i < group.ListSize && complete; ++i) {
+    TextLine line = EmptyLine();
+    if (namedAxes) {
+      RotMxInfo buffer{};
+      const RotMxInfo* info = RotMxInfoAt(group, i, buffer, status);
+      complete = info != nullptr;
+      if (!complete) break;
+      if (verbose) AppendRotMxInfoHeader(line, i, *info);
+    } else if (verbose) {
+      AppendRotMxInfoHeader(line, i, UnnamedRotationInfo(group.ListSeitzMx[i].R));
+    }
+    const bool written =
+        RTMx2XYZ(group.ListSeitzMx[i], XYZFormat{}, xyz, SizeTripletText, status) != nullptr;
+    if (written) AppendText(line, xyz);
+    AppendChar(line, '\n');
+    AddLine(page, line, out);
+    complete = written;
+    if (complete && verbose) AddLine(page, SeitzMxRows(group.ListSeitzMx[i]), out);
+  }
+  WritePage(page, out);
+  return complete;
+}
 
 void WriteListing(const Tolvex& group, int listXYZ, int verbose, bool namedAxes, std::FILE* out,
                   Status& status) {
@@ -138,25 +167,7 @@ void WriteListing(const Tolvex& group, int listXYZ, int verbose, bool namedAxes,
   std::fprintf(out, "#List   %3d\n", group.ListSize);
   std::fputs("\n", out);
 
-  char xyz[SizeTripletText];
-  for (int i = 0; i < group.ListSize; ++i) {
-    TextLine line = EmptyLine();
-    if (namedAxes) {
-      RotMxInfo buffer{};
-      const RotMxInfo* info = RotMxInfoAt(group, i, buffer, status);
-      if (info == nullptr) return;
-      if (verbose) AppendRotMxInfoHeader(line, i, *info);
-    } else if (verbose) {
-      AppendRotMxInfoHeader(line, i, UnnamedRotationInfo(group.ListSeitzMx[i].R));
-    }
-    const bool written =
-        RTMx2XYZ(group.ListSeitzMx[i], XYZFormat{}, xyz, SizeTripletText, status) != nullptr;
-    if (written) AppendText(line, xyz);
-    AppendChar(line, '\n');
-    WriteLine(line, out);
-    if (!written) return;
-    if (verbose) WriteSeitzMxRows(group.ListSeitzMx[i], out);
-  }
+  if (!WriteOperations(group, verbose, namedAxes, out, status)) return;
   if (group.ListSize > 0 && !verbose) std::fputs("\n", out);
 }
 

@@ -386,6 +386,7 @@ void Simple_hklList(const Tolvex& group, int maxH, int maxK, int maxL, int verbo
   RowImages row;
 
   std::fputs(">Begin hklList\n", out);
+  TextPage page = EmptyPage();
   for (int h = box.MinH; h <= maxH; ++h) {
     for (int k = box.MinK; k <= maxK; ++k) {
       const TextLine rowStart = RowStart(h, k);
@@ -394,7 +395,10 @@ void Simple_hklList(const Tolvex& group, int maxH, int maxK, int maxL, int verbo
         const Vec3 hkl = {h, k, l};
         const ReflectionFacts facts = keyed ? FactsInPointGroup(group, list, row, box, hkl, status)
                                                  : FactsFromEachRoutine(group, box, hkl, status);
-        if (Failed(status)) return;
+        if (Failed(status)) {
+          WritePage(page, out);
+          return;
+        }
 
         if (facts.Absent != 0) {
           if (verbose) {
@@ -402,7 +406,7 @@ void Simple_hklList(const Tolvex& group, int maxH, int maxK, int maxL, int verbo
             AppendText(line, "  (");
             AppendInteger(line, facts.Absent, 0);
             AppendText(line, ")\n");
-            WriteLine(line, out);
+            AddLine(page, line, out);
           }
           continue;
         }
@@ -437,7 +441,8 @@ void Simple_hklList(const Tolvex& group, int maxH, int maxK, int maxL, int verbo
           const Vec3 p = IndicesTimesRotation(h, k, l, adjugate);
           if (p[0] % determinant != 0 || p[1] % determinant != 0 || p[2] % determinant != 0) {
             // The line so far stays written, unfinished, before the failure.
-            WriteLine(line, out);
+            AddLine(page, line, out);
+            WritePage(page, out);
             RecordSgError(status, ListingMessage);
             return;
           }
@@ -446,10 +451,11 @@ void Simple_hklList(const Tolvex& group, int maxH, int maxK, int maxL, int verbo
           AppendIndices(line, {p[0] / determinant, p[1] / determinant, p[2] / determinant});
         }
         AppendChar(line, '\n');
-        WriteLine(line, out);
+        AddLine(page, line, out);
       }
     }
   }
+  WritePage(page, out);
   std::fputs(">End hklList\n", out);
 }
 

@@ -88,4 +88,18 @@ void PadTo(TextLine& line, int column);
 
 void WriteLine(const TextLine& line, std::FILE* out);
 
+// Lines gathered for one write, so that a listing of many short lines costs
+// one write a page, not one a line. A line goes out with the page; the page is
+// written when the next line would not fit and when the caller says so.
+struct TextPage {
+  static constexpr int Capacity = 4096;
+  std::array<char, Capacity> Text;
+  int Length;
+};
+
+TextPage EmptyPage();
+void AddLine(TextPage& page, const TextLine& line, std::FILE* out);
+// Writes the lines so far and empties the page.
+void WritePage(TextPage& page, std::FILE* out);
+
 }  // namespace tolvex
