@@ -67,6 +67,17 @@ void Append(TextBuilder& text, const char* piece) {
   text.Buffer[text.Length] = '\0';
 }
 
+// The same for a piece of one character, the signs and letters of a triplet.
+void Append(TextBuilder& text, char c) {
+  if (text.Overflow) return;
+  if (static_cast<long long>(text.Length) + 2 > text.Size) {
+    text.Overflow = true;
+    return;
+  }
+  text.Buffer[text.Length++] = c;
+  text.Buffer[text.Length] = '\0';
+}
+
 }  // namespace
 
 const char* TwelfthText(int numerator) {
@@ -159,22 +170,21 @@ const char* RTMx2XYZ(const RTMx& matrix, const XYZFormat& format, char* buffer, 
         return nullptr;
       }
       if (coefficient[0] == '-') {
-        Append(text, "-");
+        Append(text, '-');
         ++coefficient;
       } else if (coefficient[0] != '\0' && written) {
-        Append(text, "+");
+        Append(text, '+');
       }
       // A unit coefficient is implied: x, -x; any other is written with "*".
       if (std::strcmp(coefficient, "1") != 0) {
         Append(text, coefficient);
-        Append(text, "*");
+        Append(text, '*');
       }
-      const char letter[2] = {letters[j], '\0'};
-      Append(text, letter);
+      Append(text, letters[j]);
       written = true;
     }
     if (!format.TranslationFirst && t != 0) {
-      if (translation[0] != '\0' && translation[0] != '-' && written) Append(text, "+");
+      if (translation[0] != '\0' && translation[0] != '-' && written) Append(text, '+');
       Append(text, translation);
     }
   }
