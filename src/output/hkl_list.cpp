@@ -121,8 +121,10 @@ int KeyOf(int c0, int c1, int c2) { return (c0 * KeyBase + c1) * KeyBase + c2; }
 
 // Whether every image of the listing is keyed: with indices at most N in size
 // and entries of the rotations at most E, the components are at most 3 E N.
+// Rows without reflections have nothing to key.
 bool IsKeyed(const Tolvex& group, const ListingBox& box, int maxH) {
-  if (std::int64_t{box.MaxL} - box.MinL >= MaxRowLength) return false;
+  const std::int64_t rowLength = std::int64_t{box.MaxL} - box.MinL + 1;
+  if (rowLength < 1 || rowLength > MaxRowLength) return false;
   std::int64_t N = 0;
   for (const int bound : {box.MinH, maxH, box.MinK, box.MaxK, box.MinL, box.MaxL})
     N = std::max(N, std::abs(std::int64_t{bound}));

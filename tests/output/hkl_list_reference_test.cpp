@@ -21,12 +21,14 @@ namespace {
 using testing::Capture;
 using testing::GroupRecord;
 
-// The listings of the region up to 4 and of a region with long rows of l and
-// short ones of k, each with its failure, if any.
+// The listings of the region up to 4, of a region with long rows of l and
+// short ones of k, and of one without reflections, each with its failure, if
+// any.
 std::string Listing(const Tolvex& group,
                     void (*list)(const Tolvex&, int, int, int, int, std::FILE*, Status&)) {
   std::string text;
-  for (const std::array<int, 3>& region : {std::array<int, 3>{4, 4, 4}, {2, 1, 11}}) {
+  for (const std::array<int, 3>& region :
+       {std::array<int, 3>{4, 4, 4}, {2, 1, 11}, {2, 3, -1}}) {
     Status status;
     text += Capture([&](std::FILE* out) { list(group, region[0], region[1], region[2], 1, out, status); });
     text += "\nstatus: " + status.Message + "\n";
