@@ -46,7 +46,8 @@ void AddUniqueAxis(const Tolvex& group, TextPage& page, std::FILE* out) {
   AppendText(line, "Unique Axis  ");
   // 'o' only says the axis is not along a basis vector, and '=' is the plain
   // direction of that axis: neither adds anything for the reader.
-  if (group.UniqueAxis != 0 && group.UniqueAxis != 'o') AppendChar(line, static_cast<char>(group.UniqueAxis));
+  if (group.UniqueAxis != 0 && group.UniqueAxis != 'o')
+    AppendChar(line, static_cast<char>(group.UniqueAxis));
   if (group.UniqueAxisDirCode != 0 && group.UniqueAxisDirCode != '=')
     AppendChar(line, static_cast<char>(group.UniqueAxisDirCode));
   AppendChar(line, '\n');

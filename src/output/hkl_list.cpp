@@ -207,7 +207,8 @@ struct RowImages {
 
 void AddFixing(RowImages& row, int t, int entry) {
   int& count = row.FixingCount[static_cast<std::size_t>(t)];
-  row.Fixing[static_cast<std::size_t>(t)][static_cast<std::size_t>(count++)] = static_cast<short>(entry);
+  row.Fixing[static_cast<std::size_t>(t)][static_cast<std::size_t>(count++)] =
+      static_cast<short>(entry);
 }
 
 void StartRow(int size, const KeyedList& list, int h, int k, int minL, RowImages& row) {
@@ -231,7 +232,8 @@ void StartRow(int size, const KeyedList& list, int h, int k, int minL, RowImages
 // -h have been tried first.
 void FindSmaller(const Tolvex& group, const KeyedList& list, const RowImages& row, int t,
                  const Vec3& hkl, SmallerScan& smaller) {
-  const unsigned low = static_cast<unsigned>(KeyOf(smaller.Box.MinH, smaller.Box.MinK, smaller.Box.MinL));
+  const ListingBox& box = smaller.Box;
+  const unsigned low = static_cast<unsigned>(KeyOf(box.MinH, box.MinK, box.MinL));
   const unsigned span = static_cast<unsigned>(KeyOf(hkl[0], hkl[1], hkl[2])) - low;
   for (int i = 1; i < group.ListSize && smaller.Code == 0; ++i) {
     const int key = row.Start[static_cast<std::size_t>(i)] +

@@ -97,7 +97,8 @@ TextPage EmptyPage() {
 
 void AddLine(TextPage& page, const TextLine& line, std::FILE* out) {
   if (page.Length + line.Length > TextPage::Capacity) WritePage(page, out);
-  std::memcpy(page.Text.data() + page.Length, line.Text.data(), static_cast<std::size_t>(line.Length));
+  std::memcpy(page.Text.data() + page.Length, line.Text.data(),
+              static_cast<std::size_t>(line.Length));
   page.Length += line.Length;
 }
 

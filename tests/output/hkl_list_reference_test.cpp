@@ -30,7 +30,8 @@ std::string Listing(const Tolvex& group,
   for (const std::array<int, 3>& region :
        {std::array<int, 3>{4, 4, 4}, {2, 1, 11}, {2, 3, -1}}) {
     Status status;
-    text += Capture([&](std::FILE* out) { list(group, region[0], region[1], region[2], 1, out, status); });
+    text += Capture(
+        [&](std::FILE* out) { list(group, region[0], region[1], region[2], 1, out, status); });
     text += "\nstatus: " + status.Message + "\n";
   }
   return text;
