@@ -141,11 +141,15 @@ const char* RTMx2XYZ(const RTMx& matrix, const XYZFormat& format, char* buffer, 
   for (int i = 0; i < 3 && !text.Overflow; ++i) {
     if (i > 0) Append(text, separator);
 
-    // A zero translation is never written, so it needs no text.
+    // A zero translation is never written, so it needs no text; one in
+    // twelfths, signed, is one of the table's.
     const int t = SignedTranslation(matrix.T[i], format.TrBaseFactor);
-    char translation[SizeTranslationText] = "";
-    if (t != 0 && FormatFraction(t, format.TrBaseFactor, format.DecimalForm, translation,
-                                 SizeTranslationText, status) == nullptr) {
+    char translationText[SizeTranslationText] = "";
+    const char* translation = translationText;
+    if (t != 0 && format.TrBaseFactor == STBF && !format.DecimalForm) {
+      translation = TwelfthText(t);
+    } else if (t != 0 && FormatFraction(t, format.TrBaseFactor, format.DecimalForm, translationText,
+                                        SizeTranslationText, status) == nullptr) {
       if (sizeBuffer > 0) buffer[0] = '\0';
       return nullptr;
     }
