@@ -381,9 +381,8 @@ void Simple_hklList(const Tolvex& group, int maxH, int maxK, int maxL, int verbo
 
   ListingBox box = {0, 0, 0, maxK, maxL};
   ReflectionIndexBounds(group, maxK, maxL, box.MinH, box.MinK, box.MinL);
-  // The keys of the images of the reflections under every operation advance
-  // along each row of l when the list is a point group; else each routine
-  // asks its own.
+  // When the list is a point group the images of each row of l are keyed and
+  // its fixing operations solved for at once; else each routine asks its own.
   const bool keyed = RotationsFormPointGroup(group) && IsKeyed(group, box, maxH);
   KeyedList list;
   if (keyed) KeyOperations(group, box, list);
@@ -398,7 +397,7 @@ void Simple_hklList(const Tolvex& group, int maxH, int maxK, int maxL, int verbo
       for (int l = box.MinL; l <= maxL; ++l) {
         const Vec3 hkl = {h, k, l};
         const ReflectionFacts facts = keyed ? FactsInPointGroup(group, list, row, box, hkl, status)
-                                                 : FactsFromEachRoutine(group, box, hkl, status);
+                                            : FactsFromEachRoutine(group, box, hkl, status);
         if (Failed(status)) {
           WritePage(page, out);
           return;
