@@ -23,25 +23,53 @@ const char* NameOf(const std::array<const char*, N>& names, int code) {
   return names[code];
 }
 
-void WriteUniqueAxis(const Tolvex& group, std::FILE* out) {
-  if (group.UniqueAxis == 0 && group.UniqueAxisDirCode == 0) return;
-  std::fputs("Unique Axis  ", out);
-  // 'o' only says the axis is not along a basis vector, and '=' is the plain
-  // direction of that axis: neither adds anything for the reader.
-  if (group.UniqueAxis != 0 && group.UniqueAxis != 'o') std::fprintf(out, "%c", group.UniqueAxis);
-  if (group.UniqueAxisDirCode != 0 && group.UniqueAxisDirCode != '=')
-    std::fprintf(out, "%c", group.UniqueAxisDirCode);
-  std::fputs("\n", out);
+// A line of its label and text, or of its label and a number as "%3d".
+void AddTextLine(TextPage& page, const char* label, const char* text, std::FILE* out) {
+  TextLine line = EmptyLine();
+  AppendText(line, label);
+  AppendText(line, text);
+  AppendChar(line, '\n');
+  AddLine(page, line, out);
 }
 
-void WriteSeminvariants(const Tolvex& group, std::FILE* out) {
+void AddNumberLine(TextPage& page, const char* label, int value, std::FILE* out) {
+  TextLine line = EmptyLine();
+  AppendText(line, label);
+  AppendInteger(line, value, 3);
+  AppendChar(line, '\n');
+  AddLine(page, line, out);
+}
+
+void AddUniqueAxis(const Tolvex& group, TextPage& page, std::FILE* out) {
+  if (group.UniqueAxis == 0 && group.UniqueAxisDirCode == 0) return;
+  TextLine line = EmptyLine();
+  AppendText(line, "Unique Axis  ");
+  // 'o' only says the axis is not along a basis vector, and '=' is the plain
+  // direction of that axis: neither adds anything for the reader.
+  if (group.UniqueAxis != 0 && group.UniqueAxis != 'o')
+    AppendChar(line, static_cast<char>(group.UniqueAxis));
+  if (group.UniqueAxisDirCode != 0 && group.UniqueAxisDirCode != '=')
+    AppendChar(line, static_cast<char>(group.UniqueAxisDirCode));
+  AppendChar(line, '\n');
+  AddLine(page, line, out);
+}
+
+void AddSeminvariants(const Tolvex& group, TextPage& page, std::FILE* out) {
   if (group.SiVectorCount < 0) return;
-  std::fputs("s.i.Vector  Modulus\n", out);
+  AddTextLine(page, "s.i.Vector  Modulus", "", out);
   for (int i = 0; i < group.SiVectorCount && i < static_cast<int>(group.SiVector.size()); ++i) {
     const Vec3& v = group.SiVector[i];
-    std::fprintf(out, " %2d %2d %2d   %d\n", v[0], v[1], v[2], group.SiModulus[i]);
+    TextLine line = EmptyLine();
+    for (const int e : v) {
+      AppendChar(line, ' ');
+      AppendInteger(line, e, 2);
+    }
+    AppendText(line, "   ");
+    AppendInteger(line, group.SiModulus[i], 0);
+    AppendChar(line, '\n');
+    AddLine(page, line, out);
   }
-  std::fputs("\n", out);
+  AddTextLine(page, "", "", out);
 }
 
 // The classification in front of an operation: "(3)    2    [ 0  0  1] 'z' '='    ".
@@ -91,9 +119,7 @@ RotMxInfo UnnamedRotationInfo(const RotMx& R) {
 
 }  // namespace
 
-void WriteSeitzMxRows(const RTMx& matrix, std::FILE* out, Status& status) {
-  // The three rows and the blank line after them, written at once.
-  char text[SizeFractionText];
+TextLine SeitzMxRows(const RTMx& matrix) {
   TextLine line = EmptyLine();
   for (int r = 0; r < 3; ++r) {
     for (int c = 0; c < 3; ++c) {
@@ -101,11 +127,7 @@ void WriteSeitzMxRows(const RTMx& matrix, std::FILE* out, Status& status) {
       AppendInteger(line, matrix.R[3 * r + c], 2);
     }
     // Translations in -5/12 .. 1/2, as in the triplets.
-    if (FormatFraction(SignedTranslation(matrix.T[r], STBF), STBF, 0, text, SizeFractionText,
-                       status) == nullptr) {
-      WriteLine(line, out);
-      return;
-    }
+    const char* text = TwelfthText(SignedTranslation(matrix.T[r], STBF));
     // Right-aligned in six columns after a blank.
     AppendChar(line, ' ');
     PadTo(line, line.Length + 6 - static_cast<int>(std::strlen(text)));
@@ -113,43 +135,24 @@ void WriteSeitzMxRows(const RTMx& matrix, std::FILE* out, Status& status) {
     AppendChar(line, '\n');
   }
   AppendChar(line, '\n');
-  WriteLine(line, out);
+  return line;
 }
 
 namespace {
 
-void WriteListing(const Tolvex& group, int listXYZ, int verbose, bool namedAxes, std::FILE* out,
-                  Status& status) {
-  std::fprintf(out, "Point Group  %s\n", PointGroupName(group.PointGroup));
-  std::fprintf(out, "Laue  Group  %s\n", LaueGroupName(group.PointGroup));
-  std::fprintf(out, "%s\n", NameOf(XtalSystemNames, group.XtalSystem));
-  if (namedAxes) {
-    WriteUniqueAxis(group, out);
-  } else {
-    std::fputs("No named axes in this basis: no unique axis, no s.i. vectors\n", out);
-  }
-  if (group.AuxInfo != 0) std::fprintf(out, "%s\n", NameOf(AuxInfoNames, group.AuxInfo));
-  if (group.CentreOffOrigin) std::fputs("Note: Inversion operation off origin\n", out);
-  std::fputs("\n", out);
-
-  std::fprintf(out, "Order   %3d\n", group.OrderFull);
-  std::fprintf(out, "Order P %3d\n", group.OrderPoint);
-  std::fputs("\n", out);
-
-  WriteSeminvariants(group, out);
-
-  if (!listXYZ && !verbose) return;
-
-  std::fprintf(out, "#List   %3d\n", group.ListSize);
-  std::fputs("\n", out);
-
+// Each operation's line, with its classification in front and its matrix
+// rows after it when verbose; up to the first that fails, and then false.
+bool AddOperations(const Tolvex& group, int verbose, bool namedAxes, TextPage& page,
+                   std::FILE* out, Status& status) {
   char xyz[SizeTripletText];
-  for (int i = 0; i < group.ListSize; ++i) {
+  bool complete = true;
+  for (int i = 0; i < group.ListSize && complete; ++i) {
     TextLine line = EmptyLine();
     if (namedAxes) {
       RotMxInfo buffer{};
       const RotMxInfo* info = RotMxInfoAt(group, i, buffer, status);
-      if (info == nullptr) return;
+      complete = info != nullptr;
+      if (!complete) break;
       if (verbose) AppendRotMxInfoHeader(line, i, *info);
     } else if (verbose) {
       AppendRotMxInfoHeader(line, i, UnnamedRotationInfo(group.ListSeitzMx[i].R));
@@ -158,11 +161,41 @@ void WriteListing(const Tolvex& group, int listXYZ, int verbose, bool namedAxes,
         RTMx2XYZ(group.ListSeitzMx[i], XYZFormat{}, xyz, SizeTripletText, status) != nullptr;
     if (written) AppendText(line, xyz);
     AppendChar(line, '\n');
-    WriteLine(line, out);
-    if (!written) return;
-    if (verbose) WriteSeitzMxRows(group.ListSeitzMx[i], out, status);
+    AddLine(page, line, out);
+    complete = written;
+    if (complete && verbose) AddLine(page, SeitzMxRows(group.ListSeitzMx[i]), out);
   }
-  if (group.ListSize > 0 && !verbose) std::fputs("\n", out);
+  return complete;
+}
+
+void WriteListing(const Tolvex& group, int listXYZ, int verbose, bool namedAxes, std::FILE* out,
+                  Status& status) {
+  TextPage page = EmptyPage();
+  AddTextLine(page, "Point Group  ", PointGroupName(group.PointGroup), out);
+  AddTextLine(page, "Laue  Group  ", LaueGroupName(group.PointGroup), out);
+  AddTextLine(page, "", NameOf(XtalSystemNames, group.XtalSystem), out);
+  if (namedAxes)
+    AddUniqueAxis(group, page, out);
+  else
+    AddTextLine(page, "No named axes in this basis: no unique axis, no s.i. vectors", "", out);
+  if (group.AuxInfo != 0) AddTextLine(page, "", NameOf(AuxInfoNames, group.AuxInfo), out);
+  if (group.CentreOffOrigin) AddTextLine(page, "Note: Inversion operation off origin", "", out);
+  AddTextLine(page, "", "", out);
+
+  AddNumberLine(page, "Order   ", group.OrderFull, out);
+  AddNumberLine(page, "Order P ", group.OrderPoint, out);
+  AddTextLine(page, "", "", out);
+
+  AddSeminvariants(group, page, out);
+
+  if (listXYZ || verbose) {
+    AddNumberLine(page, "#List   ", group.ListSize, out);
+    AddTextLine(page, "", "", out);
+    if (AddOperations(group, verbose, namedAxes, page, out, status) && group.ListSize > 0 &&
+        !verbose)
+      AddTextLine(page, "", "", out);
+  }
+  WritePage(page, out);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "group/tolvex.h"
+#include "output/text_line.h"
 
 namespace tolvex {
 
@@ -16,6 +17,7 @@ void WriteGroupListing(const Tolvex& group, int listXYZ, int verbose, std::FILE*
 // without the names of the axis, which it has none of there.
 void WriteUnnamedBasisListing(const Tolvex& group, int listXYZ, int verbose, std::FILE* out,
                               Status& status);
-void WriteSeitzMxRows(const RTMx& matrix, std::FILE* out, Status& status);
+// The three rows of a Seitz matrix and the blank line after them.
+TextLine SeitzMxRows(const RTMx& matrix);
 
 }  // namespace tolvex

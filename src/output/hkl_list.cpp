@@ -3,6 +3,8 @@
 #include "output/hkl_list.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 
 #include "output/point_group_check.h"
@@ -97,36 +99,173 @@ ReflectionFacts FactsFromEachRoutine(const Tolvex& group, const ListingBox& box,
   return facts;
 }
 
-// The same facts in one pass over the operations of a list that is a point
-// group (RotationsFormPointGroup), where the multiplicity follows from the
-// operations that send h to +-h, the identity first among them. images holds
-// h R for every operation, and each is moved on to the next reflection of the
-// row, h R + (0 0 1) R. The reflection and the box are copies, and the size
-// and place of the list are read once, so that the writes to images are seen
-// not to change them.
-ReflectionFacts FactsInPointGroup(const Tolvex& group, const ListingBox box, const Vec3 hkl,
-                                  std::array<Vec3, MaxGroupOperations>& images, Status& status) {
-  AbsenceScan absence = StartAbsenceScan();
-  SmallerScan smaller = StartSmallerScan(box, hkl);
-  int fixing = 0;
-  // An image whose first index lies beyond +-reach is neither +-h nor, with
-  // either sign, in the box between MinH and h: it takes no part.
-  const int reach = std::max(std::abs(hkl[0]), -box.MinH);
-  const int size = group.ListSize;
-  const RTMx* const operations = group.ListSeitzMx;
-  for (int i = 0; i < size; ++i) {
-    Vec3& hR = images[static_cast<std::size_t>(i)];
-    if (hR[0] >= -reach && hR[0] <= reach) {
-      if (ScanForAbsence(group, i, hkl, hR, absence)) ++fixing;
-      ScanSmaller(smaller, i, hkl, hR);
-    }
-    const RotMx& R = operations[i].R;
-    hR = {hR[0] + R[6], hR[1] + R[7], hR[2] + R[8]};
+// A reflection's image c = h R is named by one number, its key
+// (c0 B + c1) B + c2. While every component of an image is at most M =
+// (B - 1) / 2 in size the components are balanced digits of base B: the key
+// names the image, and keys are ordered as the images are, lexicographically.
+// So h R = +-h exactly when its key is +-key(h), and an image in the box
+// smaller than h has a key from that of (MinH MinK MinL) up to, not including,
+// key(h). The key is linear in h: along a row of l it grows by the key of the
+// last row of R. Keys are below B^3 / 2 in size, and B^3 <= 2^31: the sum or
+// difference of two stays within an int, and a difference read as unsigned is
+// below a nonnegative one exactly when it is nonnegative and below it.
+constexpr int KeyBase = 1289;
+constexpr int MaxKeyedComponent = (KeyBase - 1) / 2;
+static_assert(std::int64_t{KeyBase} * KeyBase * KeyBase <= std::int64_t{1} << 31,
+              "keys and their differences fit an int");
+
+// The rows of l of a keyed listing are no longer than this.
+constexpr int MaxRowLength = 64;
+
+int KeyOf(int c0, int c1, int c2) { return (c0 * KeyBase + c1) * KeyBase + c2; }
+
+// Whether every image of the listing is keyed: with indices at most N in size
+// and entries of the rotations at most E, the components are at most 3 E N.
+// Rows without reflections have nothing to key.
+bool IsKeyed(const Tolvex& group, const ListingBox& box, int maxH) {
+  const std::int64_t rowLength = std::int64_t{box.MaxL} - box.MinL + 1;
+  if (rowLength < 1 || rowLength > MaxRowLength) return false;
+  std::int64_t N = 0;
+  for (const int bound : {box.MinH, maxH, box.MinK, box.MaxK, box.MinL, box.MaxL})
+    N = std::max(N, std::abs(std::int64_t{bound}));
+  int E = 0;
+  for (int i = 0; i < group.ListSize; ++i)
+    for (const int e : group.ListSeitzMx[i].R) E = std::max(E, std::abs(e));
+  return 3 * E * N <= MaxKeyedComponent;
+}
+
+// An equation a t = b for the step t along a row of l, a fixed and b
+// changing from row to row. A whole quotient in the row, 0 <= t < n, has b
+// between 0 and a (n - 1), from Least to Least + Span, bounds cut to the
+// values of an int that b takes; other values of b are told by one
+// comparison.
+struct StepEquation {
+  int Factor;
+  int Least;
+  unsigned Span;
+};
+
+StepEquation EquationWithFactor(int a, int rowLength) {
+  const std::int64_t last = std::int64_t{a} * (rowLength - 1);
+  const std::int64_t least = std::max(std::min(std::int64_t{0}, last), std::int64_t{INT_MIN});
+  const std::int64_t most = std::min(std::max(std::int64_t{0}, last), std::int64_t{INT_MAX});
+  return {a, static_cast<int>(least), static_cast<unsigned>(most - least)};
+}
+
+// The steps t of a row where a t = b, as a range First <= t < End: all when
+// a = b = 0, else the whole quotient if it lies in the row.
+struct StepRange {
+  int First;
+  int End;
+};
+
+StepRange Solve(const StepEquation& equation, int b, int rowLength) {
+  if (static_cast<unsigned>(b) - static_cast<unsigned>(equation.Least) > equation.Span)
+    return {0, 0};
+  if (equation.Factor == 0) return {0, rowLength};  // b = 0, the only value in range
+  if (b % equation.Factor != 0) return {0, 0};
+  const int t = b / equation.Factor;
+  return {t, t + 1};
+}
+
+// Along a row the key of h grows by one and that of h R by the key s of the
+// last row of R: from key(h) + t and A + t s, h R = h where (s - 1) t =
+// key(h) - A, and h R = -h where (s + 1) t = -key(h) - A. Both hold only for
+// the null reflection, which counts as sent to its negative.
+struct OperationKeys {
+  std::array<int, 3> OfRows;  // the key of each row of R
+  StepEquation ToItself;
+  StepEquation ToNegative;
+};
+
+struct KeyedList {
+  int RowLength;
+  std::array<OperationKeys, MaxGroupOperations> Operations;
+};
+
+void KeyOperations(const Tolvex& group, const ListingBox& box, KeyedList& list) {
+  list.RowLength = box.MaxL - box.MinL + 1;
+  for (int i = 0; i < group.ListSize; ++i) {
+    const RotMx& R = group.ListSeitzMx[i].R;
+    OperationKeys& keys = list.Operations[static_cast<std::size_t>(i)];
+    for (int j = 0; j < 3; ++j)
+      keys.OfRows[static_cast<std::size_t>(j)] = KeyOf(R[3 * j], R[3 * j + 1], R[3 * j + 2]);
+    keys.ToItself = EquationWithFactor(keys.OfRows[2] - 1, list.RowLength);
+    keys.ToNegative = EquationWithFactor(keys.OfRows[2] + 1, list.RowLength);
   }
-  ReflectionFacts facts{0, -1, 0, smaller.Code};
+}
+
+// A row of l, the reflections (h k MinL + t): the key of the image of the
+// first under each operation, and for each t the operations that send the
+// reflection to +-h in the order of the list, each as 2 i, plus one when it
+// goes to -h.
+struct RowImages {
+  std::array<int, MaxGroupOperations> Start;
+  std::array<int, MaxRowLength> FixingCount;
+  std::array<std::array<short, MaxGroupOperations>, MaxRowLength> Fixing;
+};
+
+void AddFixing(RowImages& row, int t, int entry) {
+  int& count = row.FixingCount[static_cast<std::size_t>(t)];
+  row.Fixing[static_cast<std::size_t>(t)][static_cast<std::size_t>(count++)] =
+      static_cast<short>(entry);
+}
+
+void StartRow(int size, const KeyedList& list, int h, int k, int minL, RowImages& row) {
+  row.FixingCount.fill(0);
+  const int target = KeyOf(h, k, minL);
+  for (int i = 0; i < size; ++i) {
+    const OperationKeys& keys = list.Operations[static_cast<std::size_t>(i)];
+    const int start = h * keys.OfRows[0] + k * keys.OfRows[1] + minL * keys.OfRows[2];
+    row.Start[static_cast<std::size_t>(i)] = start;
+    const StepRange negative = Solve(keys.ToNegative, -target - start, list.RowLength);
+    const StepRange itself = Solve(keys.ToItself, target - start, list.RowLength);
+    for (int t = negative.First; t < negative.End; ++t) AddFixing(row, t, 2 * i + 1);
+    for (int t = itself.First; t < itself.End; ++t)
+      if (t < negative.First || t >= negative.End) AddFixing(row, t, 2 * i);
+  }
+}
+
+// The first operation that sends h to an image in the box smaller than h, or
+// the negative of one; only those whose key, or its negative, lies in the
+// range of smaller images are tried. h, the t-th reflection of the row, and
+// -h have been tried first.
+void FindSmaller(const Tolvex& group, const KeyedList& list, const RowImages& row, int t,
+                 const Vec3& hkl, SmallerScan& smaller) {
+  const ListingBox& box = smaller.Box;
+  const unsigned low = static_cast<unsigned>(KeyOf(box.MinH, box.MinK, box.MinL));
+  const unsigned span = static_cast<unsigned>(KeyOf(hkl[0], hkl[1], hkl[2])) - low;
+  for (int i = 1; i < group.ListSize && smaller.Code == 0; ++i) {
+    const int key = row.Start[static_cast<std::size_t>(i)] +
+                    t * list.Operations[static_cast<std::size_t>(i)].OfRows[2];
+    if (static_cast<unsigned>(key) - low >= span && static_cast<unsigned>(-key) - low >= span)
+      continue;
+    ScanSmaller(smaller, i, hkl,
+                IndicesTimesRotation(hkl[0], hkl[1], hkl[2], group.ListSeitzMx[i].R));
+  }
+}
+
+// The same facts from the row's images under a list that is a point group
+// (RotationsFormPointGroup), where the multiplicity follows from the
+// operations that send h to +-h, the identity first among them.
+ReflectionFacts FactsInPointGroup(const Tolvex& group, const KeyedList& list,
+                                  const RowImages& row, const ListingBox& box, const Vec3& hkl,
+                                  Status& status) {
+  const std::size_t t = static_cast<std::size_t>(hkl[2] - box.MinL);
+  AbsenceScan absence = StartAbsenceScan();
+  const int fixing = row.FixingCount[t];
+  for (int n = 0; n < fixing && absence.Code == 0; ++n) {
+    const int entry = row.Fixing[t][static_cast<std::size_t>(n)];
+    ScanFixingOperation(group, entry / 2, hkl, entry % 2 != 0, absence);
+  }
+  ReflectionFacts facts{0, -1, 0, 0};
   facts.Absent = FinishAbsenceScan(group, absence, &facts.RestrictedPhase, status);
   const bool null = hkl[0] == 0 && hkl[1] == 0 && hkl[2] == 0;
   facts.Multiplicity = null ? 1 : 2 * (group.ListSize / fixing);
+  if (Failed(status) || facts.Absent != 0) return facts;
+  SmallerScan smaller = StartSmallerScan(box, hkl);
+  FindSmaller(group, list, row, static_cast<int>(t), hkl, smaller);
+  facts.Smaller = smaller.Code;
   return facts;
 }
 
@@ -138,16 +277,11 @@ void AppendIndices(TextLine& line, const Vec3& hkl) {
   AppendInteger(line, hkl[2], 3);
 }
 
-// The start of every line of a row of l, "# %3d %3d " with the comment mark
-// and "  %3d %3d " without: composed once for the row.
-struct RowStarts {
-  TextLine Plain;
-  TextLine Comment;
-};
-
-TextLine RowStart(const char* mark, int h, int k) {
+// The start of every line of a row of l, "  %3d %3d ": composed once for the
+// row.
+TextLine RowStart(int h, int k) {
   TextLine line = EmptyLine();
-  AppendText(line, mark);
+  AppendText(line, "  ");
   AppendInteger(line, h, 3);
   AppendChar(line, ' ');
   AppendInteger(line, k, 3);
@@ -156,8 +290,9 @@ TextLine RowStart(const char* mark, int h, int k) {
 }
 
 // "# %3d %3d %3d  %3d" with the comment mark, else the same after two blanks.
-TextLine StartReflectionLine(const RowStarts& starts, bool comment, int l, int multiplicity) {
-  TextLine line = comment ? starts.Comment : starts.Plain;
+TextLine StartReflectionLine(const TextLine& rowStart, bool comment, int l, int multiplicity) {
+  TextLine line = CopyOfLine(rowStart);
+  if (comment) line.Text[0] = '#';
   AppendInteger(line, l, 3);
   AppendText(line, "  ");
   AppendInteger(line, multiplicity, 3);
@@ -246,37 +381,40 @@ void Simple_hklList(const Tolvex& group, int maxH, int maxK, int maxL, int verbo
 
   ListingBox box = {0, 0, 0, maxK, maxL};
   ReflectionIndexBounds(group, maxK, maxL, box.MinH, box.MinK, box.MinL);
-  // The images of the reflections under every operation advance along each
-  // row of l when the list is a point group; else each routine asks its own.
-  const bool pointGroup = RotationsFormPointGroup(group);
-  std::array<Vec3, MaxGroupOperations> images;
+  // When the list is a point group the images of each row of l are keyed and
+  // its fixing operations solved for at once; else each routine asks its own.
+  const bool keyed = RotationsFormPointGroup(group) && IsKeyed(group, box, maxH);
+  KeyedList list;
+  if (keyed) KeyOperations(group, box, list);
+  RowImages row;
 
   std::fputs(">Begin hklList\n", out);
+  TextPage page = EmptyPage();
   for (int h = box.MinH; h <= maxH; ++h) {
     for (int k = box.MinK; k <= maxK; ++k) {
-      const RowStarts starts = {RowStart("  ", h, k), RowStart("# ", h, k)};
-      if (pointGroup)
-        for (int i = 0; i < group.ListSize; ++i)
-          images[static_cast<std::size_t>(i)] =
-              IndicesTimesRotation(h, k, box.MinL, group.ListSeitzMx[i].R);
+      const TextLine rowStart = RowStart(h, k);
+      if (keyed) StartRow(group.ListSize, list, h, k, box.MinL, row);
       for (int l = box.MinL; l <= maxL; ++l) {
         const Vec3 hkl = {h, k, l};
-        const ReflectionFacts facts = pointGroup ? FactsInPointGroup(group, box, hkl, images, status)
-                                                 : FactsFromEachRoutine(group, box, hkl, status);
-        if (Failed(status)) return;
+        const ReflectionFacts facts = keyed ? FactsInPointGroup(group, list, row, box, hkl, status)
+                                            : FactsFromEachRoutine(group, box, hkl, status);
+        if (Failed(status)) {
+          WritePage(page, out);
+          return;
+        }
 
         if (facts.Absent != 0) {
           if (verbose) {
-            TextLine line = StartReflectionLine(starts, true, l, facts.Multiplicity);
+            TextLine line = StartReflectionLine(rowStart, true, l, facts.Multiplicity);
             AppendText(line, "  (");
             AppendInteger(line, facts.Absent, 0);
             AppendText(line, ")\n");
-            WriteLine(line, out);
+            AddLine(page, line, out);
           }
           continue;
         }
 
-        TextLine line = StartReflectionLine(starts, facts.Smaller != 0, l, facts.Multiplicity);
+        TextLine line = StartReflectionLine(rowStart, facts.Smaller != 0, l, facts.Multiplicity);
         if (facts.Smaller != 0) {
           AppendText(line, "  [");
           AppendInteger(line, facts.Smaller, 0);
@@ -306,7 +444,8 @@ void Simple_hklList(const Tolvex& group, int maxH, int maxK, int maxL, int verbo
           const Vec3 p = IndicesTimesRotation(h, k, l, adjugate);
           if (p[0] % determinant != 0 || p[1] % determinant != 0 || p[2] % determinant != 0) {
             // The line so far stays written, unfinished, before the failure.
-            WriteLine(line, out);
+            AddLine(page, line, out);
+            WritePage(page, out);
             RecordSgError(status, ListingMessage);
             return;
           }
@@ -315,10 +454,11 @@ void Simple_hklList(const Tolvex& group, int maxH, int maxK, int maxL, int verbo
           AppendIndices(line, {p[0] / determinant, p[1] / determinant, p[2] / determinant});
         }
         AppendChar(line, '\n');
-        WriteLine(line, out);
+        AddLine(page, line, out);
       }
     }
   }
+  WritePage(page, out);
   std::fputs(">End hklList\n", out);
 }
 

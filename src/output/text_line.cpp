@@ -14,13 +14,6 @@ TextLine EmptyLine() {
   return line;
 }
 
-void AppendText(TextLine& line, const char* text) {
-  const std::size_t room = static_cast<std::size_t>(TextLine::Capacity - line.Length);
-  const std::size_t length = std::min(std::strlen(text), room);
-  std::memcpy(line.Text.data() + line.Length, text, length);
-  line.Length += static_cast<int>(length);
-}
-
 void AppendFormatted(TextLine& line, const char* format, int value) {
   const int room = TextLine::Capacity - line.Length;
   const int written = std::snprintf(line.Text.data() + line.Length,
@@ -81,12 +74,37 @@ void AppendWideInteger(TextLine& line, int value, int width) {
 void PadTo(TextLine& line, int column) {
   const int target = column < TextLine::Capacity ? column : TextLine::Capacity;
   if (line.Length >= target) return;
-  std::memset(line.Text.data() + line.Length, ' ', static_cast<std::size_t>(target - line.Length));
+  // The pads of a listing are short: with room for a whole block of blanks,
+  // the block is stored at once and the line ends where the pad does.
+  constexpr int Block = 32;
+  char* next = line.Text.data() + line.Length;
+  if (target - line.Length <= Block && line.Length + Block <= TextLine::Capacity)
+    std::memcpy(next, "                                ", Block);
+  else
+    std::memset(next, ' ', static_cast<std::size_t>(target - line.Length));
   line.Length = target;
 }
 
 void WriteLine(const TextLine& line, std::FILE* out) {
   std::fwrite(line.Text.data(), 1, static_cast<std::size_t>(line.Length), out);
+}
+
+TextPage EmptyPage() {
+  TextPage page;
+  page.Length = 0;
+  return page;
+}
+
+void AddLine(TextPage& page, const TextLine& line, std::FILE* out) {
+  if (page.Length + line.Length > TextPage::Capacity) WritePage(page, out);
+  std::memcpy(page.Text.data() + page.Length, line.Text.data(),
+              static_cast<std::size_t>(line.Length));
+  page.Length += line.Length;
+}
+
+void WritePage(TextPage& page, std::FILE* out) {
+  std::fwrite(page.Text.data(), 1, static_cast<std::size_t>(page.Length), out);
+  page.Length = 0;
 }
 
 }  // namespace tolvex

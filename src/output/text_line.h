@@ -18,12 +18,34 @@ struct TextLine {
 
 TextLine EmptyLine();
 
+// A copy of the characters in use, not of the whole capacity: a short line
+// as one block of 16.
+inline TextLine CopyOfLine(const TextLine& from) {
+  constexpr int Block = 16;
+  TextLine line;
+  std::memcpy(line.Text.data(), from.Text.data(),
+              static_cast<std::size_t>(from.Length <= Block ? Block : from.Length));
+  line.Length = from.Length;
+  return line;
+}
+
 // Inline: a listing line is composed character by character.
 inline void AppendChar(TextLine& line, char c) {
   if (line.Length >= TextLine::Capacity) return;
   line.Text[static_cast<std::size_t>(line.Length++)] = c;
 }
-void AppendText(TextLine& line, const char* text);
+// Inline, so that the length of a literal is known where it is appended.
+inline void AppendText(TextLine& line, const char* text) {
+  const std::size_t length = std::strlen(text);
+  const std::size_t room = static_cast<std::size_t>(TextLine::Capacity - line.Length);
+  if (length <= room) {
+    std::memcpy(line.Text.data() + line.Length, text, length);
+    line.Length += static_cast<int>(length);
+  } else {
+    std::memcpy(line.Text.data() + line.Length, text, room);
+    line.Length = TextLine::Capacity;
+  }
+}
 
 // printf-style formatting appended to the line.
 void AppendFormatted(TextLine& line, const char* format, int value);
@@ -41,17 +63,23 @@ DecimalText Decimal(long long value);
 // fraction of a printf call, and the listings write thousands of numbers a run.
 void AppendWideInteger(TextLine& line, int value, int width);
 
-// Most numbers of a listing are single digits in a narrow column (matrix
-// entries, indices), written here without the general digit loop.
+// Most numbers of a listing have one or two digits in a narrow column
+// (matrix entries, indices, multiplicities), written here without the general
+// digit loop.
 inline void AppendInteger(TextLine& line, int value, int width) {
-  if (value < 0 || value > 9 || width > 8 || line.Length + 8 > TextLine::Capacity) {
+  if (value < -99 || value > 99 || width > 8 || line.Length + 8 > TextLine::Capacity) {
     AppendWideInteger(line, value, width);
     return;
   }
   char* next = line.Text.data() + line.Length;
   std::memcpy(next, "        ", 8);
-  const int total = width > 1 ? width : 1;
-  next[total - 1] = static_cast<char>('0' + value);
+  const int magnitude = value < 0 ? -value : value;
+  const int digits = magnitude > 9 ? 2 : 1;
+  const int count = value < 0 ? digits + 1 : digits;
+  const int total = width > count ? width : count;
+  next[total - 1] = static_cast<char>('0' + magnitude % 10);
+  if (digits == 2) next[total - 2] = static_cast<char>('0' + magnitude / 10);
+  if (value < 0) next[total - 1 - digits] = '-';
   line.Length += total;
 }
 
@@ -59,5 +87,19 @@ inline void AppendInteger(TextLine& line, int value, int width) {
 void PadTo(TextLine& line, int column);
 
 void WriteLine(const TextLine& line, std::FILE* out);
+
+// Lines gathered for one write, so that a listing of many short lines costs
+// one write a page, not one a line. A line goes out with the page; the page is
+// written when the next line would not fit and when the caller says so.
+struct TextPage {
+  static constexpr int Capacity = 4096;
+  std::array<char, Capacity> Text;
+  int Length;
+};
+
+TextPage EmptyPage();
+void AddLine(TextPage& page, const TextLine& line, std::FILE* out);
+// Writes the lines so far and empties the page.
+void WritePage(TextPage& page, std::FILE* out);
 
 }  // namespace tolvex

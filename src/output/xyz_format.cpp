@@ -2,6 +2,7 @@
 // group listing, the export formats and changes of basis.
 #include "output/xyz_format.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +14,12 @@ namespace tolvex {
 namespace {
 
 constexpr int SizeTranslationText = 32;
+
+// The reduced texts of -11/12 .. 11/12.
+constexpr std::array<const char*, 2 * STBF - 1> TwelfthTexts = {
+    "-11/12", "-5/6", "-3/4", "-2/3", "-7/12", "-1/2", "-5/12", "-1/3",
+    "-1/4",   "-1/6", "-1/12", "0",   "1/12",  "1/6",  "1/4",   "1/3",
+    "5/12",   "1/2",  "7/12",  "2/3", "3/4",   "5/6",  "11/12"};
 
 // Euclid on 64-bit values, so that the absolute value of the most negative
 // int is representable while the divisor is formed.
@@ -60,11 +67,21 @@ void Append(TextBuilder& text, const char* piece) {
   text.Buffer[text.Length] = '\0';
 }
 
+// The same for a piece of one character, the signs and letters of a triplet.
+void Append(TextBuilder& text, char c) {
+  if (text.Overflow) return;
+  if (static_cast<long long>(text.Length) + 2 > text.Size) {
+    text.Overflow = true;
+    return;
+  }
+  text.Buffer[text.Length++] = c;
+  text.Buffer[text.Length] = '\0';
+}
+
 }  // namespace
 
-int SignedTranslation(int value, int baseFactor) {
-  const int t = PositiveRemainder(value, baseFactor);
-  return t > baseFactor / 2 ? t - baseFactor : t;
+const char* TwelfthText(int numerator) {
+  return TwelfthTexts[static_cast<std::size_t>(numerator + STBF - 1)];
 }
 
 int GreatestCommonDivisor(int a, int b) { return static_cast<int>(WideGcd(a, b)); }
@@ -81,7 +98,10 @@ const char* FormatFraction(int numerator, int denominator, int decimalForm, char
                            int sizeBuffer, Status& status) {
   // Large enough for any pair of 64-bit values and for any "%.6g" text.
   char text[64];
-  if (decimalForm == 0) {
+  if (decimalForm == 0 && denominator == STBF && numerator > -STBF && numerator < STBF) {
+    const char* twelfths = TwelfthText(numerator);
+    std::memcpy(text, twelfths, std::strlen(twelfths) + 1);
+  } else if (decimalForm == 0) {
     long long n = 0;
     long long d = 0;
     WideReduce(numerator, denominator, n, d);
@@ -121,11 +141,15 @@ const char* RTMx2XYZ(const RTMx& matrix, const XYZFormat& format, char* buffer, 
   for (int i = 0; i < 3 && !text.Overflow; ++i) {
     if (i > 0) Append(text, separator);
 
-    // A zero translation is never written, so it needs no text.
+    // A zero translation is never written, so it needs no text; one in
+    // twelfths, signed, is one of the table's.
     const int t = SignedTranslation(matrix.T[i], format.TrBaseFactor);
-    char translation[SizeTranslationText] = "";
-    if (t != 0 && FormatFraction(t, format.TrBaseFactor, format.DecimalForm, translation,
-                                 SizeTranslationText, status) == nullptr) {
+    char translationText[SizeTranslationText] = "";
+    const char* translation = translationText;
+    if (t != 0 && format.TrBaseFactor == STBF && !format.DecimalForm) {
+      translation = TwelfthText(t);
+    } else if (t != 0 && FormatFraction(t, format.TrBaseFactor, format.DecimalForm, translationText,
+                                        SizeTranslationText, status) == nullptr) {
       if (sizeBuffer > 0) buffer[0] = '\0';
       return nullptr;
     }
@@ -150,22 +174,21 @@ const char* RTMx2XYZ(const RTMx& matrix, const XYZFormat& format, char* buffer, 
         return nullptr;
       }
       if (coefficient[0] == '-') {
-        Append(text, "-");
+        Append(text, '-');
         ++coefficient;
       } else if (coefficient[0] != '\0' && written) {
-        Append(text, "+");
+        Append(text, '+');
       }
       // A unit coefficient is implied: x, -x; any other is written with "*".
       if (std::strcmp(coefficient, "1") != 0) {
         Append(text, coefficient);
-        Append(text, "*");
+        Append(text, '*');
       }
-      const char letter[2] = {letters[j], '\0'};
-      Append(text, letter);
+      Append(text, letters[j]);
       written = true;
     }
     if (!format.TranslationFirst && t != 0) {
-      if (translation[0] != '\0' && translation[0] != '-' && written) Append(text, "+");
+      if (translation[0] != '\0' && translation[0] != '-' && written) Append(text, '+');
       Append(text, translation);
     }
   }

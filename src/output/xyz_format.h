@@ -11,8 +11,16 @@ int GreatestCommonDivisor(int a, int b);
 void ReduceFraction(int numerator, int denominator, int& reducedNumerator, int& reducedDenominator);
 
 // A translation numerator moved into the range just above -1/2 .. 1/2 of its
-// base factor (-5..6 in twelfths): half a cell stays positive.
-int SignedTranslation(int value, int baseFactor);
+// base factor (-5..6 in twelfths): half a cell stays positive. Inline: every
+// operation of a listing asks it of each translation, mostly in twelfths.
+constexpr int SignedTranslation(int value, int baseFactor) {
+  const int t = PositiveRemainder(value, baseFactor);
+  return t > baseFactor / 2 ? t - baseFactor : t;
+}
+
+// The reduced text of numerator/12 for -12 < numerator < 12, "-1/3" for -4:
+// translations in twelfths are by far the most frequent fractions written.
+const char* TwelfthText(int numerator);
 
 // Room that holds any fraction and any triplet that the writers print.
 constexpr int SizeFractionText = 40;

@@ -187,10 +187,7 @@ TEST(GroupListing, UnwritableTripletEndsTheListAfterItsLine) {
 }
 
 TEST(SeitzMxRows, TranslationsInTheSignedRange) {
-  Status status;
-  EXPECT_EQ(Capture([&](std::FILE* out) {
-              WriteSeitzMxRows(Op(Two_y, {7, 6, 11}), out, status);
-            }),
+  EXPECT_EQ(Capture([&](std::FILE* out) { WriteLine(SeitzMxRows(Op(Two_y, {7, 6, 11})), out); }),
             " -1  0  0  -5/12\n"
             "  0  1  0    1/2\n"
             "  0  0 -1  -1/12\n"

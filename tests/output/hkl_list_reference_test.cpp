@@ -2,6 +2,7 @@
 // same text, the same answers and the same failures on every group tried, groups or not.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 #include <string>
 
@@ -20,12 +21,20 @@ namespace {
 using testing::Capture;
 using testing::GroupRecord;
 
-// The listing of the region up to 4 with its failure, if any.
+// The listings of the region up to 4, of a region with long rows of l and
+// short ones of k, and of one without reflections, each with its failure, if
+// any.
 std::string Listing(const Tolvex& group,
                     void (*list)(const Tolvex&, int, int, int, int, std::FILE*, Status&)) {
-  Status status;
-  std::string text = Capture([&](std::FILE* out) { list(group, 4, 4, 4, 1, out, status); });
-  return text + "\nstatus: " + status.Message;
+  std::string text;
+  for (const std::array<int, 3>& region :
+       {std::array<int, 3>{4, 4, 4}, {2, 1, 11}, {2, 3, -1}}) {
+    Status status;
+    text += Capture(
+        [&](std::FILE* out) { list(group, region[0], region[1], region[2], 1, out, status); });
+    text += "\nstatus: " + status.Message + "\n";
+  }
+  return text;
 }
 
 // What each routine answers for one reflection, with the failure it leaves.

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <string>
 
+#include "support/capture.h"
+
 namespace tolvex {
 namespace {
 
@@ -60,6 +62,49 @@ TEST(TextLineTest, AFullLineKeepsItsFirstCharacters) {
     expected += Printed(7, 3);
   }
   EXPECT_EQ(Text(digits), expected.substr(0, TextLine::Capacity));
+}
+
+// Text reaching past the last column is cut there; a copy of a line, empty,
+// short or full, reads as the line.
+TEST(TextLineTest, TextIsCutAtTheLastColumnAndCopiesReadAsTheLine) {
+  TextLine full = EmptyLine();
+  std::string expected;
+  for (int i = 0; i < 30; ++i) {
+    AppendText(full, "abcdefghi");
+    expected += "abcdefghi";
+  }
+  EXPECT_EQ(Text(full), expected.substr(0, TextLine::Capacity));
+
+  TextLine shortLine = EmptyLine();
+  AppendText(shortLine, "  1   2 ");
+  for (const TextLine& line : {EmptyLine(), shortLine, full})
+    EXPECT_EQ(Text(CopyOfLine(line)), Text(line));
+}
+
+// Lines gathered on a page come out whole and in order, over more than one
+// page, with what the stream gets directly between two pages in its place.
+TEST(TextLineTest, PagedLinesComeOutWholeAndInOrder) {
+  std::string expected;
+  const std::string text = testing::Capture([&](std::FILE* out) {
+    TextPage page = EmptyPage();
+    for (int i = 0; i < 400; ++i) {
+      TextLine line = EmptyLine();
+      AppendText(line, "line ");
+      AppendInteger(line, i, 4);
+      PadTo(line, 20);
+      AppendChar(line, '\n');
+      AddLine(page, line, out);
+      expected += Text(line);
+    }
+    WritePage(page, out);
+    std::fputs("direct\n", out);
+    TextLine last = EmptyLine();
+    AppendText(last, "last\n");
+    AddLine(page, last, out);
+    WritePage(page, out);
+    expected += "direct\nlast\n";
+  });
+  EXPECT_EQ(text, expected);
 }
 
 }  // namespace

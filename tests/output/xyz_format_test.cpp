@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,22 @@ TEST(FractionText, ReducedWithTheSignOnTheNumerator) {
         FormatFraction(c.Numerator, c.Denominator, c.DecimalForm, buffer, SizeFractionText, status);
     ASSERT_NE(text, nullptr);
     EXPECT_STREQ(text, c.Expected);
+  }
+  EXPECT_EQ(status.Message, "");
+}
+
+// Twelfths, the translations of every listing, in and beyond a cell: the
+// reduced fraction, a whole number without a denominator.
+TEST(FractionText, EveryTwelfthReadsAsItsReducedFraction) {
+  Status status;
+  for (int n = -2 * STBF; n <= 2 * STBF; ++n) {
+    const int g = std::gcd(n, STBF);
+    const std::string expected =
+        std::to_string(n / g) + (STBF / g == 1 ? "" : "/" + std::to_string(STBF / g));
+    char buffer[SizeFractionText];
+    const char* text = FormatFraction(n, STBF, 0, buffer, SizeFractionText, status);
+    ASSERT_NE(text, nullptr) << n;
+    EXPECT_EQ(text, expected) << n;
   }
   EXPECT_EQ(status.Message, "");
 }
