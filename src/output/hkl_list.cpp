@@ -119,10 +119,18 @@ constexpr int MaxRowLength = 64;
 
 int KeyOf(int c0, int c1, int c2) { return (c0 * KeyBase + c1) * KeyBase + c2; }
 
+// A compact list, a table setting's, holds one operation for each rotation
+// of its point group, at most the 48 of m-3m. Only such lists are keyed: a
+// full list lists each rotation once for each centring vector and takes the
+// routines' own way, so that room for 48 is all a keyed listing takes on
+// the stack, where every page it reaches is a fresh one.
+constexpr int MaxKeyedOperations = 48;
+
 // Whether every image of the listing is keyed: with indices at most N in size
 // and entries of the rotations at most E, the components are at most 3 E N.
 // Rows without reflections have nothing to key.
 bool IsKeyed(const Tolvex& group, const ListingBox& box, int maxH) {
+  if (group.ListSize > MaxKeyedOperations) return false;
   const std::int64_t rowLength = std::int64_t{box.MaxL} - box.MinL + 1;
   if (rowLength < 1 || rowLength > MaxRowLength) return false;
   std::int64_t N = 0;
@@ -180,7 +188,7 @@ struct OperationKeys {
 
 struct KeyedList {
   int RowLength;
-  std::array<OperationKeys, MaxGroupOperations> Operations;
+  std::array<OperationKeys, MaxKeyedOperations> Operations;
 };
 
 void KeyOperations(const Tolvex& group, const ListingBox& box, KeyedList& list) {
@@ -198,20 +206,26 @@ void KeyOperations(const Tolvex& group, const ListingBox& box, KeyedList& list) 
 // A row of l, the reflections (h k MinL + t): the key of the image of the
 // first under each operation, and for each t the operations that send the
 // reflection to +-h in the order of the list, each as 2 i, plus one when it
-// goes to -h.
+// goes to -h. Those of t begin at t times the number of operations, so that
+// a small group's entries lie together at the front of the room.
 struct RowImages {
-  std::array<int, MaxGroupOperations> Start;
+  int Stride;
+  std::array<int, MaxKeyedOperations> Start;
   std::array<int, MaxRowLength> FixingCount;
-  std::array<std::array<short, MaxGroupOperations>, MaxRowLength> Fixing;
+  std::array<short, MaxRowLength * MaxKeyedOperations> Fixing;
 };
 
 void AddFixing(RowImages& row, int t, int entry) {
   int& count = row.FixingCount[static_cast<std::size_t>(t)];
-  row.Fixing[static_cast<std::size_t>(t)][static_cast<std::size_t>(count++)] =
-      static_cast<short>(entry);
+  row.Fixing[static_cast<std::size_t>(t * row.Stride + count++)] = static_cast<short>(entry);
+}
+
+const short* FixingOf(const RowImages& row, std::size_t t) {
+  return row.Fixing.data() + t * static_cast<std::size_t>(row.Stride);
 }
 
 void StartRow(int size, const KeyedList& list, int h, int k, int minL, RowImages& row) {
+  row.Stride = size;
   row.FixingCount.fill(0);
   const int target = KeyOf(h, k, minL);
   for (int i = 0; i < size; ++i) {
@@ -255,7 +269,7 @@ ReflectionFacts FactsInPointGroup(const Tolvex& group, const KeyedList& list,
   AbsenceScan absence = StartAbsenceScan();
   const int fixing = row.FixingCount[t];
   for (int n = 0; n < fixing && absence.Code == 0; ++n) {
-    const int entry = row.Fixing[t][static_cast<std::size_t>(n)];
+    const int entry = FixingOf(row, t)[n];
     ScanFixingOperation(group, entry / 2, hkl, entry % 2 != 0, absence);
   }
   ReflectionFacts facts{0, -1, 0, 0};

@@ -89,10 +89,12 @@ void PadTo(TextLine& line, int column);
 void WriteLine(const TextLine& line, std::FILE* out);
 
 // Lines gathered for one write, so that a listing of many short lines costs
-// one write a page, not one a line. A line goes out with the page; the page is
-// written when the next line would not fit and when the caller says so.
+// one write for a dozen lines or so, not one a line. A line goes out with the
+// page; the page is written when the next line would not fit and when the
+// caller says so. The page lives on the stack: at a quarter of a memory page
+// it seldom reaches a page of it that the run would not touch anyway.
 struct TextPage {
-  static constexpr int Capacity = 4096;
+  static constexpr int Capacity = 1024;
   std::array<char, Capacity> Text;
   int Length;
 };
