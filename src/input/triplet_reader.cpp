@@ -35,21 +35,11 @@ std::string_view Unquoted(std::string_view text) {
   return text;
 }
 
-// The variable a letter names (0, 1, 2), or -1.
+// The variable a letter names (0, 1, 2), or -1. In ASCII a capital letter
+// differs from its small one in the bit 0x20 alone.
 int AxisOf(char c) {
-  switch (c) {
-    case 'x':
-    case 'X':
-      return 0;
-    case 'y':
-    case 'Y':
-      return 1;
-    case 'z':
-    case 'Z':
-      return 2;
-    default:
-      return -1;
-  }
+  const unsigned offset = (static_cast<unsigned char>(c) | 0x20u) - 'x';
+  return offset < 3 ? static_cast<int>(offset) : -1;
 }
 
 // A printable character as itself, any other byte as its code.
@@ -261,84 +251,49 @@ bool ReadShortNumber(const char*& p, const char* end, int& value) {
 // two digits and with no blank inside. They are read in one pass over the
 // characters, with blanks and signs where the reader allows them, and the
 // reader gives each the same rotation and translation. Every other text
-// (false here) is the reader's, which also says what is wrong.
+// (false here) is the reader's, which also says what is wrong, and sets
+// every entry of the result anew.
 bool ReadPlainTriplet(std::string_view text, RTMx& result) {
-  std::size_t row = 0;
-  std::array<int, 3> coefficients{};
-  int twelfths = 0;
-  int sign = 0;  // of the term being read, 0 until its sign is seen
-  bool anyTerm = false;
-  // The sign of a term that starts here, 0 for one that lacks the sign it needs.
-  const auto startTerm = [&]() {
-    const int term = sign != 0 ? sign : anyTerm ? 0 : 1;
-    sign = 0;
-    anyTerm = true;
-    return term;
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  const auto skipBlanks = [&p, end]() {
+    while (p < end && (*p == ' ' || *p == '\t')) ++p;
   };
-  const auto endRow = [&]() {
-    for (std::size_t column = 0; column < 3; ++column)
-      result.R[3 * row + column] = coefficients[column];
-    result.T[row] = PositiveRemainder(twelfths, STBF);
-    return anyTerm && sign == 0;
-  };
-  const char* const end = text.data() + text.size();
-  for (const char* p = text.data(); p < end; ++p) {
-    switch (*p) {
-      case ' ':
-      case '\t':
-        continue;
-      case '+':
-      case '-':
-        if (sign != 0) return false;
+  for (std::size_t row = 0; row < 3; ++row) {
+    int twelfths = 0;
+    skipBlanks();
+    for (bool first = true;; first = false) {
+      int sign = 1;
+      if (p < end && (*p == '+' || *p == '-')) {
         sign = *p == '-' ? -1 : 1;
-        continue;
-      case ',':
-        if (row == 2 || !endRow()) return false;
-        ++row;
-        coefficients = {};
-        twelfths = 0;
-        anyTerm = false;
-        continue;
-      case 'x':
-      case 'X':
-      case 'y':
-      case 'Y':
-      case 'z':
-      case 'Z': {
-        int& coefficient = coefficients[static_cast<std::size_t>(AxisOf(*p))];
-        const int term = startTerm();
-        coefficient += term;
-        if (term == 0 || coefficient > MaxCoefficient || coefficient < -MaxCoefficient)
-          return false;
-        continue;
+        ++p;
+        skipBlanks();
+      } else if (!first) {
+        return false;
       }
-      case '0':
-      case '1':
-      case '2':
-      case '3':
-      case '4':
-      case '5':
-      case '6':
-      case '7':
-      case '8':
-      case '9': {
-        const int term = startTerm();
+      const int axis = p < end ? AxisOf(*p) : -1;
+      if (axis >= 0) {
+        int& coefficient = result.R[3 * row + static_cast<std::size_t>(axis)];
+        coefficient += sign;
+        if (coefficient > MaxCoefficient || coefficient < -MaxCoefficient) return false;
+        ++p;
+      } else {
         int numerator = 0;
         int denominator = 1;
-        if (term == 0 || !ReadShortNumber(p, end, numerator)) return false;
+        if (!ReadShortNumber(p, end, numerator)) return false;
         if (p < end && *p == '/' && !ReadShortNumber(++p, end, denominator)) return false;
         const int perUnit =
             denominator > STBF ? 0 : TwelfthsPerUnit[static_cast<std::size_t>(denominator)];
         if (perUnit == 0) return false;
-        twelfths = (twelfths + term * numerator * perUnit) % STBF;
-        --p;
-        continue;
+        twelfths = (twelfths + sign * numerator * perUnit) % STBF;
       }
-      default:
-        return false;
+      skipBlanks();
+      if (p == end || *p == ',') break;
     }
+    result.T[row] = PositiveRemainder(twelfths, STBF);
+    if (row < 2 && p++ == end) return false;
   }
-  return row == 2 && endRow();
+  return p == end;
 }
 
 // The three coordinates by the reader, which also says what is wrong.
@@ -465,6 +420,11 @@ std::size_t MostItems(std::string_view text) {
   return items;
 }
 
+// Room for every operation at once, without counting the items first: a
+// readable item takes at least six characters with its separator ("x,y,z;").
+// Room reserved and not filled is never touched.
+std::size_t MostOperations(std::string_view text) { return text.size() / 6 + 1; }
+
 const char* const EmptyListMessage = "Error: The list of operations is empty";
 
 }  // namespace
@@ -505,7 +465,7 @@ OperationList ReadTriplets(const std::vector<SourceTriplet>& triplets, Status& s
 OperationList ReadOperationList(std::string_view text, Status& status) {
   // Read where the items stand, without a copy of each.
   OperationList list;
-  list.Operations.reserve(MostItems(text));
+  list.Operations.reserve(MostOperations(text));
   bool failed = false;
   ForEachItem(text, [&](std::string_view item, int line) {
     const std::optional<RTMx> operation = ReadTripletText(item, line, Route::Shortest, status);

@@ -73,7 +73,7 @@ TEST(TripletRoutes, AgreeOnRandomTextNearTheGrammar) {
       "x",  "y",   "z",  "X",   "Y",  "Z",   "-",   "+",  " ",   "\t", ",", ",", ",",  "1",
       "2",  "3",   "4",  "6",   "12", "0",   "/",   "*",  ".",   "5",  "8", "'", "\"", "q",
       "\n", "99",  "100", "1/2", "-x", "+y",  "2x",  "2*y", "1/3", ".5", ";", "x,y,z"};
-  static const std::string characters = "xyzXYZ+-*/., \t0123456789'\"q;\n\r";
+  static const std::string characters = "xyzXYZ+-*/., \t0123456789'\"q;\n\r{[wW";
   std::mt19937 random(20261222);
   const auto pick = [&random](std::size_t size) {
     return std::uniform_int_distribution<std::size_t>(0, size - 1)(random);
