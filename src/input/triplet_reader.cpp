@@ -240,10 +240,10 @@ constexpr std::array<int, STBF + 1> TwelfthsPerUnit = {0, 12, 6, 4, 3, 0, 2, 0, 
 // Digits of a short number from *p on: at most two, as in every translation
 // the listings write; false for none or more.
 bool ReadShortNumber(const char*& p, const char* end, int& value) {
-  const char* const start = p;
-  value = 0;
-  for (; p < end && IsAsciiDigit(*p); ++p) value = value * 10 + (*p - '0');
-  return p > start && p - start <= 2;
+  if (p == end || !IsAsciiDigit(*p)) return false;
+  value = *p++ - '0';
+  if (p < end && IsAsciiDigit(*p)) value = 10 * value + (*p++ - '0');
+  return p == end || !IsAsciiDigit(*p);
 }
 
 // The spellings the listings and most files write ("-x+1/2, y, z-x"): unit
