@@ -247,27 +247,23 @@ bool ReadShortNumber(const char*& p, const char* end, int& value) {
 }
 
 // The spellings the listings and most files write ("-x+1/2, y, z-x"): unit
-// coefficients, and translations whole or over a divisor of 12, of at most
-// two digits and with no blank inside. They are read in one pass over the
-// characters, with blanks and signs where the reader allows them, and the
-// reader gives each the same rotation and translation. Every other text
-// (false here) is the reader's, which also says what is wrong, and sets
-// every entry of the result anew.
+// coefficients, translations whole or over a divisor of 12 of at most two
+// digits, and blanks only before a coordinate, as after the listings' commas.
+// They are read in one pass over the characters, and the reader gives each
+// the same rotation and translation. Every other text (false here) is the
+// reader's, which also says what is wrong, and sets every entry of the
+// result anew.
 bool ReadPlainTriplet(std::string_view text, RTMx& result) {
   const char* p = text.data();
   const char* const end = p + text.size();
-  const auto skipBlanks = [&p, end]() {
-    while (p < end && (*p == ' ' || *p == '\t')) ++p;
-  };
   for (std::size_t row = 0; row < 3; ++row) {
+    while (p < end && (*p == ' ' || *p == '\t')) ++p;
     int twelfths = 0;
-    skipBlanks();
     for (bool first = true;; first = false) {
       int sign = 1;
       if (p < end && (*p == '+' || *p == '-')) {
         sign = *p == '-' ? -1 : 1;
         ++p;
-        skipBlanks();
       } else if (!first) {
         return false;
       }
@@ -287,7 +283,6 @@ bool ReadPlainTriplet(std::string_view text, RTMx& result) {
         if (perUnit == 0) return false;
         twelfths = (twelfths + sign * numerator * perUnit) % STBF;
       }
-      skipBlanks();
       if (p == end || *p == ',') break;
     }
     result.T[row] = PositiveRemainder(twelfths, STBF);
@@ -341,18 +336,19 @@ bool PermutesAxes(const RotMx& R) {
 // others by the reader, or all of them by the reader.
 enum class Route { Shortest, ReaderOnly };
 
-// ReadTriplet of the text as written on the line.
-std::optional<RTMx> ReadTripletText(std::string_view written, int line, Route route,
-                                    Status& status) {
+// ReadTriplet of the text as written on the line, into result; false after
+// recording what is wrong.
+bool ReadTripletText(std::string_view written, int line, Route route, RTMx& result,
+                     Status& status) {
   const std::string_view text = Unquoted(written);
-  RTMx result{};
+  result = RTMx{};
   const bool plain = route == Route::Shortest && ReadPlainTriplet(text, result);
-  if (!plain && !ReadCoordinates(text, line, result, status)) return std::nullopt;
+  if (!plain && !ReadCoordinates(text, line, result, status)) return false;
   const int determinant = RotationDeterminant(result.R);
   if (determinant != 1 && determinant != -1) {
     RecordSgError(status, Subject(line, text) + "the rotation part has determinant " +
                               std::to_string(determinant) + ", not +1 or -1");
-    return std::nullopt;
+    return false;
   }
   // No integer matrix is of order 5: some power up to the sixth of one of
   // order 1, 2, 3, 4 or 6 is the identity.
@@ -360,9 +356,9 @@ std::optional<RTMx> ReadTripletText(std::string_view written, int line, Route ro
     RecordSgError(status,
                   Subject(line, text) +
                       "the rotation part is of no crystallographic order (1, 2, 3, 4 or 6)");
-    return std::nullopt;
+    return false;
   }
-  return result;
+  return true;
 }
 
 // Where the next ';', line feed and carriage return stand in a list, each
@@ -425,16 +421,22 @@ std::size_t MostItems(std::string_view text) {
 // Room reserved and not filled is never touched.
 std::size_t MostOperations(std::string_view text) { return text.size() / 6 + 1; }
 
+std::optional<RTMx> ReadOneTriplet(const SourceTriplet& triplet, Route route, Status& status) {
+  RTMx operation;
+  if (!ReadTripletText(triplet.Text, triplet.Line, route, operation, status)) return std::nullopt;
+  return operation;
+}
+
 const char* const EmptyListMessage = "Error: The list of operations is empty";
 
 }  // namespace
 
 std::optional<RTMx> ReadTriplet(const SourceTriplet& triplet, Status& status) {
-  return ReadTripletText(triplet.Text, triplet.Line, Route::Shortest, status);
+  return ReadOneTriplet(triplet, Route::Shortest, status);
 }
 
 std::optional<RTMx> ReadTripletByReader(const SourceTriplet& triplet, Status& status) {
-  return ReadTripletText(triplet.Text, triplet.Line, Route::ReaderOnly, status);
+  return ReadOneTriplet(triplet, Route::ReaderOnly, status);
 }
 
 std::vector<SourceTriplet> SplitOperationText(std::string_view text) {
@@ -463,15 +465,15 @@ OperationList ReadTriplets(const std::vector<SourceTriplet>& triplets, Status& s
 }
 
 OperationList ReadOperationList(std::string_view text, Status& status) {
-  // Read where the items stand, without a copy of each.
+  // Read where the items stand, without a copy of each, into their places
+  // in the list.
   OperationList list;
   list.Operations.reserve(MostOperations(text));
   bool failed = false;
   ForEachItem(text, [&](std::string_view item, int line) {
-    const std::optional<RTMx> operation = ReadTripletText(item, line, Route::Shortest, status);
-    if (operation) list.Operations.push_back(*operation);
-    failed = !operation;
-    return operation.has_value();
+    RTMx& operation = list.Operations.emplace_back();
+    failed = !ReadTripletText(item, line, Route::Shortest, operation, status);
+    return !failed;
   });
   if (failed) return OperationList{};
   if (list.Operations.empty()) RecordSgError(status, EmptyListMessage);
