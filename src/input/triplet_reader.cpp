@@ -249,10 +249,10 @@ bool ReadShortNumber(const char*& p, const char* end, int& value) {
 // The spellings the listings and most files write ("-x+1/2, y, z-x"): unit
 // coefficients, translations whole or over a divisor of 12 of at most two
 // digits, and blanks only before a coordinate, as after the listings' commas.
-// They are read in one pass over the characters, and the reader gives each
-// the same rotation and translation. Every other text (false here) is the
-// reader's, which also says what is wrong, and sets every entry of the
-// result anew.
+// They are read in one pass over the characters into a result of zeros, and
+// the reader gives each the same rotation and translation. Every other text
+// (false here, the result half written) is the reader's, which writes the
+// result whole or says what is wrong.
 bool ReadPlainTriplet(std::string_view text, RTMx& result) {
   const char* p = text.data();
   const char* const end = p + text.size();
