@@ -35,21 +35,11 @@ std::string_view Unquoted(std::string_view text) {
   return text;
 }
 
-// The variable a letter names (0, 1, 2), or -1.
+// The variable a letter names (0, 1, 2), or -1. In ASCII a capital letter
+// differs from its small one in the bit 0x20 alone.
 int AxisOf(char c) {
-  switch (c) {
-    case 'x':
-    case 'X':
-      return 0;
-    case 'y':
-    case 'Y':
-      return 1;
-    case 'z':
-    case 'Z':
-      return 2;
-    default:
-      return -1;
-  }
+  const unsigned offset = (static_cast<unsigned char>(c) | 0x20u) - 'x';
+  return offset < 3 ? static_cast<int>(offset) : -1;
 }
 
 // A printable character as itself, any other byte as its code.
@@ -243,9 +233,66 @@ std::string Subject(int line, std::string_view text) {
   return subject + ": ";
 }
 
-// ReadTriplet of the text as written on the line.
-std::optional<RTMx> ReadTripletText(std::string_view written, int line, Status& status) {
-  const std::string_view text = Unquoted(written);
+// 12/d for the denominators d that divide 12, which are all that the
+// listings write, and 0 for the others.
+constexpr std::array<int, STBF + 1> TwelfthsPerUnit = {0, 12, 6, 4, 3, 0, 2, 0, 0, 0, 0, 0, 1};
+
+// Digits of a short number from *p on: at most two, as in every translation
+// the listings write; false for none or more.
+bool ReadShortNumber(const char*& p, const char* end, int& value) {
+  if (p == end || !IsAsciiDigit(*p)) return false;
+  value = *p++ - '0';
+  if (p < end && IsAsciiDigit(*p)) value = 10 * value + (*p++ - '0');
+  return p == end || !IsAsciiDigit(*p);
+}
+
+// The spellings the listings and most files write ("-x+1/2, y, z-x"): unit
+// coefficients, translations whole or over a divisor of 12 of at most two
+// digits, and blanks only before a coordinate, as after the listings' commas.
+// They are read in one pass over the characters into a result of zeros, and
+// the reader gives each the same rotation and translation. Every other text
+// (false here, the result half written) is the reader's, which writes the
+// result whole or says what is wrong.
+bool ReadPlainTriplet(std::string_view text, RTMx& result) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  for (std::size_t row = 0; row < 3; ++row) {
+    while (p < end && (*p == ' ' || *p == '\t')) ++p;
+    int twelfths = 0;
+    for (bool first = true;; first = false) {
+      int sign = 1;
+      if (p < end && (*p == '+' || *p == '-')) {
+        sign = *p == '-' ? -1 : 1;
+        ++p;
+      } else if (!first) {
+        return false;
+      }
+      const int axis = p < end ? AxisOf(*p) : -1;
+      if (axis >= 0) {
+        int& coefficient = result.R[3 * row + static_cast<std::size_t>(axis)];
+        coefficient += sign;
+        if (coefficient > MaxCoefficient || coefficient < -MaxCoefficient) return false;
+        ++p;
+      } else {
+        int numerator = 0;
+        int denominator = 1;
+        if (!ReadShortNumber(p, end, numerator)) return false;
+        if (p < end && *p == '/' && !ReadShortNumber(++p, end, denominator)) return false;
+        const int perUnit =
+            denominator > STBF ? 0 : TwelfthsPerUnit[static_cast<std::size_t>(denominator)];
+        if (perUnit == 0) return false;
+        twelfths = (twelfths + sign * numerator * perUnit) % STBF;
+      }
+      if (p == end || *p == ',') break;
+    }
+    result.T[row] = PositiveRemainder(twelfths, STBF);
+    if (row < 2 && p++ == end) return false;
+  }
+  return p == end;
+}
+
+// The three coordinates by the reader, which also says what is wrong.
+bool ReadCoordinates(std::string_view text, int line, RTMx& result, Status& status) {
   std::array<std::string_view, 3> parts;
   std::size_t count = 0;
   std::size_t start = 0;
@@ -259,53 +306,103 @@ std::optional<RTMx> ReadTripletText(std::string_view written, int line, Status& 
     RecordSgError(status, Subject(line, text) +
                               "expected three coordinates separated by commas, found " +
                               std::to_string(count));
-    return std::nullopt;
+    return false;
   }
-  RTMx result{};
   for (std::size_t row = 0; row < parts.size(); ++row) {
     CoordinateReader reader(parts[row], static_cast<int>(row) + 1);
     const std::optional<Coordinate> coordinate = reader.Read();
     if (!coordinate) {
       RecordSgError(status, Subject(line, text) + reader.Problem());
-      return std::nullopt;
+      return false;
     }
     for (std::size_t column = 0; column < 3; ++column)
       result.R[3 * row + column] = static_cast<int>(coordinate->Coefficients[column]);
     result.T[row] = PositiveRemainder(static_cast<int>(coordinate->Twelfths), STBF);
   }
+  return true;
+}
+
+// Nine entries of absolute sum 3 in a matrix of determinant +1 or -1, whose
+// rows are none of them zero, are one +1 or -1 in each row and each column: a
+// signed permutation of the axes. The 48 of them are the cube's point group
+// m-3m, all of order 1, 2, 3, 4 or 6, and need no search for their order.
+bool PermutesAxes(const RotMx& R) {
+  int sum = 0;
+  for (int entry : R) sum += entry < 0 ? -entry : entry;
+  return sum == 3;
+}
+
+// Which way a triplet is read: the plain spellings in one pass and the
+// others by the reader, or all of them by the reader.
+enum class Route { Shortest, ReaderOnly };
+
+// ReadTriplet of the text as written on the line, into result; false after
+// recording what is wrong.
+bool ReadTripletText(std::string_view written, int line, Route route, RTMx& result,
+                     Status& status) {
+  const std::string_view text = Unquoted(written);
+  result = RTMx{};
+  const bool plain = route == Route::Shortest && ReadPlainTriplet(text, result);
+  if (!plain && !ReadCoordinates(text, line, result, status)) return false;
   const int determinant = RotationDeterminant(result.R);
   if (determinant != 1 && determinant != -1) {
     RecordSgError(status, Subject(line, text) + "the rotation part has determinant " +
                               std::to_string(determinant) + ", not +1 or -1");
-    return std::nullopt;
+    return false;
   }
   // No integer matrix is of order 5: some power up to the sixth of one of
   // order 1, 2, 3, 4 or 6 is the identity.
-  if (ProperPartOrder(result.R, determinant) == 0) {
+  if (!PermutesAxes(result.R) && ProperPartOrder(result.R, determinant) == 0) {
     RecordSgError(status,
                   Subject(line, text) +
                       "the rotation part is of no crystallographic order (1, 2, 3, 4 or 6)");
-    return std::nullopt;
+    return false;
   }
-  return result;
+  return true;
 }
+
+// Where the next ';', line feed and carriage return stand in a list, each
+// found by memchr and kept until the reading passes it: the text is searched
+// once for each kind of separator, not character by character.
+class SeparatorFinder {
+ public:
+  explicit SeparatorFinder(std::string_view text) : text_(text) {
+    for (std::size_t k = 0; k < Separators.size(); ++k) next_[k] = Find(k, 0);
+  }
+  // The first separator at or after from, or the size of the text.
+  std::size_t Next(std::size_t from) {
+    std::size_t nearest = text_.size();
+    for (std::size_t k = 0; k < Separators.size(); ++k) {
+      if (next_[k] < from) next_[k] = Find(k, from);
+      nearest = std::min(nearest, next_[k]);
+    }
+    return nearest;
+  }
+
+ private:
+  static constexpr std::array<char, 3> Separators = {';', '\n', '\r'};
+  std::size_t Find(std::size_t kind, std::size_t from) const {
+    return std::min(text_.find(Separators[kind], from), text_.size());
+  }
+  std::string_view text_;
+  std::array<std::size_t, 3> next_{};
+};
 
 // Calls visit(item, line) for each item of a list split at ';' and line
 // ends, blank items dropped; line is 0 when the text has one line only.
 template <typename Visit>
 void ForEachItem(std::string_view text, const Visit& visit) {
   const std::string_view trimmed = TrimWhiteSpace(text);
-  const bool manyLines = std::any_of(trimmed.begin(), trimmed.end(),
-                                     [](char c) { return c == '\r' || c == '\n'; });
+  const bool manyLines = trimmed.find('\n') != trimmed.npos || trimmed.find('\r') != trimmed.npos;
+  SeparatorFinder separators(text);
   int line = 1;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i <= text.size(); ++i) {
-    const bool lineEnd = i < text.size() && (text[i] == '\n' || text[i] == '\r');
-    if (i < text.size() && text[i] != ';' && !lineEnd) continue;
+  for (std::size_t start = 0;;) {
+    const std::size_t i = separators.Next(start);
     const std::string_view item = TrimWhiteSpace(text.substr(start, i - start));
     if (!item.empty() && !visit(item, manyLines ? line : 0)) return;
+    if (i == text.size()) return;
     // A CR LF pair ends one line.
-    if (lineEnd && !(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) ++line;
+    if (text[i] != ';' && !(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) ++line;
     start = i + 1;
   }
 }
@@ -313,8 +410,21 @@ void ForEachItem(std::string_view text, const Visit& visit) {
 // Room for every item at once: a list may hold hundreds, and a vector that
 // grows by doubling touches twice the memory.
 std::size_t MostItems(std::string_view text) {
-  return 1 + static_cast<std::size_t>(std::count_if(
-                 text.begin(), text.end(), [](char c) { return c == ';' || c == '\n' || c == '\r'; }));
+  SeparatorFinder separators(text);
+  std::size_t items = 1;
+  for (std::size_t i = separators.Next(0); i < text.size(); i = separators.Next(i + 1)) ++items;
+  return items;
+}
+
+// Room for every operation at once, without counting the items first: a
+// readable item takes at least six characters with its separator ("x,y,z;").
+// Room reserved and not filled is never touched.
+std::size_t MostOperations(std::string_view text) { return text.size() / 6 + 1; }
+
+std::optional<RTMx> ReadOneTriplet(const SourceTriplet& triplet, Route route, Status& status) {
+  RTMx operation;
+  if (!ReadTripletText(triplet.Text, triplet.Line, route, operation, status)) return std::nullopt;
+  return operation;
 }
 
 const char* const EmptyListMessage = "Error: The list of operations is empty";
@@ -322,7 +432,11 @@ const char* const EmptyListMessage = "Error: The list of operations is empty";
 }  // namespace
 
 std::optional<RTMx> ReadTriplet(const SourceTriplet& triplet, Status& status) {
-  return ReadTripletText(triplet.Text, triplet.Line, status);
+  return ReadOneTriplet(triplet, Route::Shortest, status);
+}
+
+std::optional<RTMx> ReadTripletByReader(const SourceTriplet& triplet, Status& status) {
+  return ReadOneTriplet(triplet, Route::ReaderOnly, status);
 }
 
 std::vector<SourceTriplet> SplitOperationText(std::string_view text) {
@@ -351,15 +465,15 @@ OperationList ReadTriplets(const std::vector<SourceTriplet>& triplets, Status& s
 }
 
 OperationList ReadOperationList(std::string_view text, Status& status) {
-  // Read where the items stand, without a copy of each.
+  // Read where the items stand, without a copy of each, into their places
+  // in the list.
   OperationList list;
-  list.Operations.reserve(MostItems(text));
+  list.Operations.reserve(MostOperations(text));
   bool failed = false;
   ForEachItem(text, [&](std::string_view item, int line) {
-    const std::optional<RTMx> operation = ReadTripletText(item, line, status);
-    if (operation) list.Operations.push_back(*operation);
-    failed = !operation;
-    return operation.has_value();
+    RTMx& operation = list.Operations.emplace_back();
+    failed = !ReadTripletText(item, line, Route::Shortest, operation, status);
+    return !failed;
   });
   if (failed) return OperationList{};
   if (list.Operations.empty()) RecordSgError(status, EmptyListMessage);

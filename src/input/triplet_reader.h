@@ -29,6 +29,9 @@ struct OperationList {
 // within 1e-4 of a multiple of 1/12. On failure records a message that quotes
 // the triplet and says what is wrong, and returns nothing.
 std::optional<RTMx> ReadTriplet(const SourceTriplet& triplet, Status& status);
+// ReadTriplet without its one-pass reading of the plain spellings: every text
+// through the reader that also names faults. The two agree on every text.
+std::optional<RTMx> ReadTripletByReader(const SourceTriplet& triplet, Status& status);
 
 // Splits a list at ';' and line ends, dropping blank items. The items carry
 // their line numbers when the text has more than one line.

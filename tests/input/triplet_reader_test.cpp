@@ -88,6 +88,26 @@ TEST(ReadTriplet, RejectsWithTheOperationQuotedAndTheFaultNamed) {
   }
 }
 
+// A fraction n/d is a translation of 12n/d twelfths when d divides 12n, and
+// refused otherwise, whichever way the triplet is spelled.
+TEST(ReadTriplet, ReadsAFractionAsTheTwelfthsItStandsFor) {
+  for (int denominator = 1; denominator <= 24; ++denominator) {
+    for (int numerator = 0; numerator <= 25; ++numerator) {
+      const std::string fraction = std::to_string(numerator) + "/" + std::to_string(denominator);
+      for (const std::string& text : {"x,y,z+" + fraction, fraction + " + x, y, z"}) {
+        SCOPED_TRACE(text);
+        Status status;
+        const std::optional<RTMx> operation = ReadTriplet({text, 0}, status);
+        const bool whole = 12 * numerator % denominator == 0;
+        ASSERT_EQ(operation.has_value(), whole) << status.Message;
+        if (!whole) continue;
+        const std::size_t row = text[0] == 'x' ? 2 : 0;
+        EXPECT_EQ(operation->T[row], 12 * numerator / denominator % 12);
+      }
+    }
+  }
+}
+
 TEST(ReadTriplet, NamesTheLineAndKeepsTheFirstFailure) {
   Status status;
   EXPECT_FALSE(ReadTriplet({" 'x,y' ", 7}, status).has_value());
@@ -98,7 +118,10 @@ TEST(ReadTriplet, NamesTheLineAndKeepsTheFirstFailure) {
 }
 
 // Every operation of every table setting, written as the listings write it
-// (fractions and decimals), reads back into the same matrix.
+// (fractions or decimals, small or capital letters, blanks after the commas
+// or none, translation first or last), in quotes or not, reads back into the
+// same matrix, both with the one-pass reading of plain spellings and by the
+// reader alone.
 TEST(ReadTriplet, ReadsBackEveryOperationTheListingsWrite) {
   for (const TabSgNameRow& row : TabSgName) {
     if (row.HallSymbol == nullptr) break;
@@ -109,16 +132,20 @@ TEST(ReadTriplet, ReadsBackEveryOperationTheListingsWrite) {
     ASSERT_FALSE(Failed(parsed)) << parsed.Message;
     for (int k = 0; k < record.Group.ListSize; ++k) {
       const RTMx& expected = record.Operations[k];
-      for (int decimal = 0; decimal <= 1; ++decimal) {
-        char text[80];
-        const XYZFormat format{1, STBF, decimal != 0, false, true, nullptr};
-        ASSERT_NE(RTMx2XYZ(expected, format, text, sizeof text, parsed), nullptr);
+      for (int variant = 0; variant < 32; ++variant) {
+        char written[80];
+        const XYZFormat format{1, STBF, (variant & 1) != 0, (variant & 2) != 0,
+                               (variant & 4) == 0, (variant & 8) != 0 ? "," : nullptr};
+        ASSERT_NE(RTMx2XYZ(expected, format, written, sizeof written, parsed), nullptr);
+        const std::string text = (variant & 16) != 0 ? std::string("'") + written + "'" : written;
         SCOPED_TRACE(text);
-        Status status;
-        const std::optional<RTMx> read = ReadTriplet({text, 0}, status);
-        ASSERT_TRUE(read.has_value()) << status.Message;
-        EXPECT_EQ(read->R, expected.R);
-        EXPECT_EQ(read->T, expected.T);
+        for (const auto read : {ReadTriplet, ReadTripletByReader}) {
+          Status status;
+          const std::optional<RTMx> operation = read({text, 0}, status);
+          ASSERT_TRUE(operation.has_value()) << status.Message;
+          EXPECT_EQ(operation->R, expected.R);
+          EXPECT_EQ(operation->T, expected.T);
+        }
       }
     }
   }
