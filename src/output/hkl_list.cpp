@@ -377,44 +377,35 @@ void ComputeSiValues(const Tolvex& group, int h, int k, int l, int values[3]) {
   }
 }
 
-void Simple_hklList(const Tolvex& group, int maxH, int maxK, int maxL, int verbose, std::FILE* out,
-                    Status& status) {
-  // The adjugate of the centring matrix carries centred indices to d times the
-  // primitive ones (indices transform with the inverse of the coordinates).
-  const bool centred = group.Lattice->Code != 'P';
-  int determinant = 1;
-  RotMx adjugate = IdentityRotMx;
-  if (centred) {
-    determinant = group.CentringMx != nullptr ? RotationDeterminant(*group.CentringMx) : 0;
-    if (determinant < 1) {
-      RecordSgError(status, ListingMessage);
-      return;
-    }
-    adjugate = RotationAdjugate(*group.CentringMx);
-  }
+namespace {
 
-  ListingBox box = {0, 0, 0, maxK, maxL};
-  ReflectionIndexBounds(group, maxK, maxL, box.MinH, box.MinK, box.MinL);
-  // When the list is a point group the images of each row of l are keyed and
-  // its fixing operations solved for at once; else each routine asks its own.
-  const bool keyed = RotationsFormPointGroup(group) && IsKeyed(group, box, maxH);
+// Centred indices carried to the primitive ones: Adjugate h / Determinant.
+struct PrimitiveIndices {
+  bool Centred;
+  int Determinant;
+  RotMx Adjugate;
+};
+
+// The reflection lines between the listing's first and last; false after a
+// failure, with the lines so far written.
+bool WriteReflectionLines(const Tolvex& group, const ListingBox& box, int maxH, bool keyed,
+                          int verbose, const PrimitiveIndices& primitive, std::FILE* out,
+                          Status& status) {
   KeyedList list;
   if (keyed) KeyOperations(group, box, list);
   RowImages row;
-
-  std::fputs(">Begin hklList\n", out);
   TextPage page = EmptyPage();
   for (int h = box.MinH; h <= maxH; ++h) {
-    for (int k = box.MinK; k <= maxK; ++k) {
+    for (int k = box.MinK; k <= box.MaxK; ++k) {
       const TextLine rowStart = RowStart(h, k);
       if (keyed) StartRow(group.ListSize, list, h, k, box.MinL, row);
-      for (int l = box.MinL; l <= maxL; ++l) {
+      for (int l = box.MinL; l <= box.MaxL; ++l) {
         const Vec3 hkl = {h, k, l};
         const ReflectionFacts facts = keyed ? FactsInPointGroup(group, list, row, box, hkl, status)
                                             : FactsFromEachRoutine(group, box, hkl, status);
         if (Failed(status)) {
           WritePage(page, out);
-          return;
+          return false;
         }
 
         if (facts.Absent != 0) {
@@ -454,18 +445,19 @@ void Simple_hklList(const Tolvex& group, int maxH, int maxK, int maxL, int verbo
           AppendInteger(line, values[j], 3);
         }
 
-        if (centred) {
-          const Vec3 p = IndicesTimesRotation(h, k, l, adjugate);
-          if (p[0] % determinant != 0 || p[1] % determinant != 0 || p[2] % determinant != 0) {
+        if (primitive.Centred) {
+          const int d = primitive.Determinant;
+          const Vec3 p = IndicesTimesRotation(h, k, l, primitive.Adjugate);
+          if (p[0] % d != 0 || p[1] % d != 0 || p[2] % d != 0) {
             // The line so far stays written, unfinished, before the failure.
             AddLine(page, line, out);
             WritePage(page, out);
             RecordSgError(status, ListingMessage);
-            return;
+            return false;
           }
           PadTo(line, 55);
           AppendText(line, " P  ");
-          AppendIndices(line, {p[0] / determinant, p[1] / determinant, p[2] / determinant});
+          AppendIndices(line, {p[0] / d, p[1] / d, p[2] / d});
         }
         AppendChar(line, '\n');
         AddLine(page, line, out);
@@ -473,6 +465,36 @@ void Simple_hklList(const Tolvex& group, int maxH, int maxK, int maxL, int verbo
     }
   }
   WritePage(page, out);
+  return true;
+}
+
+}  // namespace
+
+void Simple_hklList(const Tolvex& group, int maxH, int maxK, int maxL, int verbose, std::FILE* out,
+                    Status& status) {
+  // The adjugate of the centring matrix carries centred indices to d times the
+  // primitive ones (indices transform with the inverse of the coordinates).
+  PrimitiveIndices primitive{group.Lattice->Code != 'P', 1, IdentityRotMx};
+  if (primitive.Centred) {
+    primitive.Determinant =
+        group.CentringMx != nullptr ? RotationDeterminant(*group.CentringMx) : 0;
+    if (primitive.Determinant < 1) {
+      RecordSgError(status, ListingMessage);
+      return;
+    }
+    primitive.Adjugate = RotationAdjugate(*group.CentringMx);
+  }
+
+  ListingBox box = {0, 0, 0, maxK, maxL};
+  ReflectionIndexBounds(group, maxK, maxL, box.MinH, box.MinK, box.MinL);
+  // When the list is a point group the images of each row of l are keyed and
+  // its fixing operations solved for at once; else each routine asks its own.
+  // The check returns before the lines take their room on the stack, which
+  // then lies where the check's did.
+  const bool keyed = RotationsFormPointGroup(group) && IsKeyed(group, box, maxH);
+
+  std::fputs(">Begin hklList\n", out);
+  if (!WriteReflectionLines(group, box, maxH, keyed, verbose, primitive, out, status)) return;
   std::fputs(">End hklList\n", out);
 }
 
