@@ -23,6 +23,16 @@ bool IsCentringOf(const std::vector<Vec3>& vectors, const LatticeTr& lattice) {
   });
 }
 
+// The lattice of the table whose centring vectors are the group's pure
+// translations (those of a closed group are its centring), or null.
+const LatticeTr* TabulatedCentring(const OperationGroup& group) {
+  const std::vector<Vec3> centring = CentringVectors(group);
+  const auto lattice = std::find_if(
+      LatticeTrTable.begin(), LatticeTrTable.end(),
+      [&centring](const LatticeTr& candidate) { return IsCentringOf(centring, candidate); });
+  return lattice != LatticeTrTable.end() ? &*lattice : nullptr;
+}
+
 // The group of a Hall symbol in compact form, its origin shift applied:
 // parsed as a table row is. mark is the parser's result.
 bool ReadCompactHallSymbol(const char* hall, Tolvex& record, int& mark, Status& status) {
@@ -55,7 +65,7 @@ GeneratorVerdict CompareGenerators(const char* hall, const OperationGroup& group
   // Read to its generators only, as a candidate basis is read; a symbol
   // that cannot be read is left to the full reading, which reports it.
   constexpr int RoomForGenerators = 16;
-  std::array<RTMx, RoomForGenerators> stored;
+  std::array<RTMx, RoomForGenerators + 1> stored;
   Tolvex named{};
   named.ListCapacity = RoomForGenerators;
   named.ListSeitzMx = stored.data();
@@ -68,22 +78,15 @@ GeneratorVerdict CompareGenerators(const char* hall, const OperationGroup& group
   const std::vector<Vec3> centring = CentringVectors(group);
   if (!IsCentringOf(centring, *named.Lattice)) return GeneratorVerdict::Undecided;
 
+  // The generators: the stored operations and an implied inversion at the origin.
+  stored[static_cast<std::size_t>(named.ListSize)] = RTMx{InversionRotMx, {0, 0, 0}};
+  const int generatorCount = named.ListSize + (named.CentricCode == -1 ? 1 : 0);
   std::array<int, RoomForGenerators + 1> generators;
-  int generatorCount = 0;
-  auto take = [&](const RTMx& S) {
+  for (int g = 0; g < generatorCount; ++g) {
+    const RTMx& S = stored[static_cast<std::size_t>(g)];
     if (!ContainsOperation(group, S)) return GeneratorVerdict::Different;
-    const int id = TabulatedRotationId(S.R);
-    if (id == NotTabulated) return GeneratorVerdict::Undecided;
-    generators[static_cast<std::size_t>(generatorCount++)] = id;
-    return GeneratorVerdict::Same;
-  };
-  for (int k = 0; k < named.ListSize; ++k) {
-    const GeneratorVerdict verdict = take(named.ListSeitzMx[k]);
-    if (verdict != GeneratorVerdict::Same) return verdict;
-  }
-  if (named.CentricCode == -1) {
-    const GeneratorVerdict verdict = take(RTMx{InversionRotMx, {0, 0, 0}});
-    if (verdict != GeneratorVerdict::Same) return verdict;
+    generators[static_cast<std::size_t>(g)] = TabulatedRotationId(S.R);
+    if (generators[static_cast<std::size_t>(g)] == NotTabulated) return GeneratorVerdict::Undecided;
   }
 
   // The rotations the generators' rotation parts generate, by their numbers.
@@ -119,25 +122,17 @@ bool IsTabulatedForm(const OperationGroup& group) {
   // The rows of the table are the numbered rotations.
   for (const RTMx& S : group.Operations)
     if (TabulatedRotationId(S.R) == NotTabulated) return false;
-  const std::vector<Vec3> centring = CentringVectors(group);
-  return std::any_of(
-      LatticeTrTable.begin(), LatticeTrTable.end(),
-      [&centring](const LatticeTr& lattice) { return IsCentringOf(centring, lattice); });
+  return TabulatedCentring(group) != nullptr;
 }
 
 bool StoreOperations(const OperationGroup& group, Tolvex& record, Status& status) {
   ClearTolvex(record);
   record.ExpandMode = 1;
-  // The pure translations of a closed group are its centring vectors.
-  const std::vector<Vec3> centring = CentringVectors(group);
-  const auto lattice = std::find_if(
-      LatticeTrTable.begin(), LatticeTrTable.end(),
-      [&centring](const LatticeTr& candidate) { return IsCentringOf(centring, candidate); });
-  if (lattice == LatticeTrTable.end()) {
+  record.Lattice = TabulatedCentring(group);
+  if (record.Lattice == nullptr) {
     RecordSgError(status, "Error: Illegal lattice translation");
     return false;
   }
-  record.Lattice = &*lattice;
   // An inversion at the origin is implied, as a Hall symbol's minus sign
   // implies it; one elsewhere is stored with the other operations.
   bool inversion = false;
